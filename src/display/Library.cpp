@@ -1,0 +1,87 @@
+#include "display/Library.h"
+
+#include "display/Trace.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace display {
+
+Library& Library::main() {
+    static Library lib;
+    return lib;
+}
+
+void Library::setDirectory(std::filesystem::path dir) {
+    dir_ = std::move(dir);
+    cache_.clear();
+}
+
+bool Library::has(const std::string& name) const {
+    return cache_.count(name) || std::filesystem::exists(dir_ / (name + ".json"));
+}
+
+std::shared_ptr<const Manifest> Library::load(const std::string& name) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    // Names come from code and data; keep them to plain file names inside the art folder.
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos ||
+        name.find("..") != std::string::npos)
+        throw std::runtime_error("bad picture name '" + name + "'");
+    auto file = dir_ / (name + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + ": cannot open manifest");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto m = std::make_shared<Manifest>(parseManifest(ss.str(), file.string()));
+    for (std::size_t i = 0; i < m->atlases.size(); ++i)
+        if (!std::filesystem::exists(dir_ / m->atlases[i]))
+            throw std::runtime_error((dir_ / m->atlases[i]).string() +
+                                     ": atlas missing (needed by " + file.string() + ")");
+    cache_[name] = m;
+    return m;
+}
+
+std::filesystem::path Library::atlasPath(const Manifest& m, int atlas) const {
+    if (atlas < 0 || static_cast<std::size_t>(atlas) >= m.atlases.size()) return {};
+    return dir_ / m.atlases[static_cast<std::size_t>(atlas)];
+}
+
+std::unique_ptr<DisplayObject> buildNode(const std::shared_ptr<const Manifest>& asset,
+                                         const NodeSpec& spec) {
+    std::unique_ptr<DisplayObject> obj;
+    if (spec.text) {
+        auto tf = std::make_unique<TextField>(*spec.text, spec.name);
+        tf->x = spec.x;
+        tf->y = spec.y;
+        tf->scaleX = spec.scaleX;
+        tf->scaleY = spec.scaleY;
+        tf->rotation = spec.rotation;
+        tf->alpha = spec.alpha;
+        tf->visible = spec.visible;
+        obj = std::move(tf);
+    } else {
+        obj = std::make_unique<Picture>(asset, &spec);
+    }
+    for (const auto& c : spec.children)
+        obj->addChild(buildNode(asset, c));
+    return obj;
+}
+
+std::unique_ptr<Picture> Library::create(const std::string& name) {
+    try {
+        auto m = load(name);
+        auto root = std::make_unique<Picture>(m, &m->root);
+        root->name = name;
+        root->x = root->y = 0;
+        root->visible = true;
+        for (const auto& c : m->root.children)
+            root->addChild(buildNode(m, c));
+        return root;
+    } catch (const std::exception& e) {
+        trace("Missing picture " + name + ": " + e.what());
+        return std::make_unique<Picture>(name);
+    }
+}
+
+} // namespace display

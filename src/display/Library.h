@@ -1,0 +1,50 @@
+#pragma once
+#include "display/Manifest.h"
+#include "display/Picture.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace display {
+
+// Pictures by name from the compiled art (one manifest per picture, `<dir>/<Name>.json`).
+// Manifests load on first use and stay cached.
+class Library {
+  public:
+    static Library& main();
+
+    void setDirectory(std::filesystem::path dir);
+    const std::filesystem::path& directory() const { return dir_; }
+
+    bool has(const std::string& name) const;
+    // Throws std::runtime_error naming the file when the manifest is missing or corrupt.
+    std::shared_ptr<const Manifest> load(const std::string& name);
+    // The picture as a tree of named objects; a missing or broken one gives an empty picture
+    // of that name and a trace line, never a failure.
+    std::unique_ptr<Picture> create(const std::string& name);
+    // The file an atlas of a loaded manifest lives in.
+    std::filesystem::path atlasPath(const Manifest& m, int atlas) const;
+    void clearCache() { cache_.clear(); }
+
+  private:
+    std::filesystem::path dir_;
+    std::map<std::string, std::shared_ptr<const Manifest>> cache_;
+};
+
+// Builds display objects for a manifest node and everything below it.
+std::unique_ptr<DisplayObject> buildNode(const std::shared_ptr<const Manifest>& asset,
+                                         const NodeSpec& spec);
+
+// Looks up an object a scene's code needs; throws naming the scene and the object when absent,
+// so a renamed or missing instance fails the room's build test rather than a player's game.
+template <class T = DisplayObject> T& need(const DisplayObject& scene, const std::string& path) {
+    auto* o = dynamic_cast<T*>(scene.find(path));
+    if (!o)
+        throw std::runtime_error("scene '" + scene.name + "' has no object '" + path +
+                                 "' of the needed kind");
+    return *o;
+}
+
+} // namespace display
