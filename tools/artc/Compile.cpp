@@ -1,0 +1,187 @@
+#include "Compile.h"
+
+#include "Atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace artc {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Whole numbers print as integers; the rest keeps four decimals (1/10000 unit is invisible).
+Json num(double v) {
+    double r = std::round(v * 10000) / 10000;
+    if (r == 0) return 0;
+    if (r == std::floor(r) && std::abs(r) < 1e15) return static_cast<long long>(r);
+    return r;
+}
+
+std::string base64(const std::vector<std::uint8_t>& in) {
+    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((in.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < in.size(); i += 3) {
+        std::uint32_t v = std::uint32_t(in[i]) << 16;
+        if (i + 1 < in.size()) v |= std::uint32_t(in[i + 1]) << 8;
+        if (i + 2 < in.size()) v |= in[i + 2];
+        out += abc[(v >> 18) & 63];
+        out += abc[(v >> 12) & 63];
+        out += i + 1 < in.size() ? abc[(v >> 6) & 63] : '=';
+        out += i + 2 < in.size() ? abc[v & 63] : '=';
+    }
+    return out;
+}
+
+std::string hexColor(std::uint32_t c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06x", c & 0xffffffu);
+    return buf;
+}
+
+struct ManifestWriter {
+    const Picture& pic;
+    const AtlasPage& page;
+    double scale;
+
+    Json state(int piece) const {
+        const PieceArt& a = (*pic.art)[static_cast<std::size_t>(piece)];
+        const Raster& r = a.image;
+        const AtlasPage::Spot& s = page.spots[static_cast<std::size_t>(piece)];
+        Json j;
+        j["atlas"] = r.empty() ? -1 : 0;
+        j["ax"] = r.empty() ? 0 : s.x;
+        j["ay"] = r.empty() ? 0 : s.y;
+        j["aw"] = r.w;
+        j["ah"] = r.h;
+        j["ox"] = num(r.empty() ? 0 : r.ox);
+        j["oy"] = num(r.empty() ? 0 : r.oy);
+        j["w"] = num(r.w / scale);
+        j["h"] = num(r.h / scale);
+        j["mask"] = Json{{"x", a.mask.x},
+                         {"y", a.mask.y},
+                         {"w", a.mask.w},
+                         {"h", a.mask.h},
+                         {"bits", base64(a.mask.bits)}};
+        return j;
+    }
+
+    Json node(const ObjNode& n) const {
+        Json j;
+        j["name"] = n.name;
+        j["x"] = num(n.xf.x);
+        j["y"] = num(n.xf.y);
+        j["scaleX"] = num(n.xf.scaleX);
+        j["scaleY"] = num(n.xf.scaleY);
+        j["rotation"] = num(n.xf.rotation);
+        j["alpha"] = num(n.alpha);
+        j["visible"] = n.visible;
+        j["mouseEnabled"] = n.mouseEnabled;
+        j["states"] = Json::array();
+        for (int p : n.states)
+            j["states"].push_back(state(p));
+        if (n.text) {
+            const TextField& t = *n.text;
+            j["text"] = Json{
+                {"text", t.text},        {"size", num(t.size)},     {"color", hexColor(t.color)},
+                {"width", num(t.width)}, {"height", num(t.height)}, {"align", t.align},
+                {"bold", t.bold},        {"wrap", t.wrap}};
+        }
+        j["children"] = Json::array();
+        for (const ObjNode& c : n.children)
+            j["children"].push_back(node(c));
+        return j;
+    }
+};
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) throw Error(file.string() + ": cannot write");
+    }
+    std::filesystem::rename(tmp, file);
+}
+
+} // namespace
+
+std::string pictureName(const std::filesystem::path& svg) {
+    return svg.stem().string();
+}
+
+std::vector<PieceArt> renderPieces(const Scene& sc, double scale, int jobs) {
+    std::vector<PieceArt> art(sc.pieces.size());
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < sc.pieces.size();) {
+            try {
+                art[i] = renderPiece(sc, sc.pieces[i], scale);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+                next = sc.pieces.size();
+            }
+        }
+    };
+    std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), sc.pieces.size());
+    if (n <= 1) {
+        work();
+    } else {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 0; t < n; ++t)
+            threads.emplace_back(work);
+    }
+    if (failure) std::rethrow_exception(failure);
+    return art;
+}
+
+void writePicture(const Picture& pic, const std::filesystem::path& outDir, double scale) {
+    std::vector<const Raster*> images;
+    for (const PieceArt& a : *pic.art)
+        images.push_back(&a.image);
+    AtlasPage page = packAtlas(images, kMaxAtlas, 2, pic.source);
+    std::filesystem::create_directories(outDir);
+    std::string png = pic.name + ".png";
+    std::filesystem::path pngTmp = outDir / (png + ".tmp");
+    writeAtlasPng(page, images, pngTmp);
+    std::filesystem::rename(pngTmp, outDir / png);
+
+    ManifestWriter w{pic, page, scale};
+    Json j;
+    j["version"] = 1;
+    j["name"] = pic.name;
+    j["source"] = pic.source;
+    j["width"] = num(pic.width);
+    j["height"] = num(pic.height);
+    j["scale"] = num(scale);
+    j["atlases"] = Json::array({png});
+    j["root"] = w.node(*pic.root);
+    writeFile(outDir / (pic.name + ".json"), j.dump(1) + "\n");
+}
+
+void compileSvg(const std::filesystem::path& in, const std::filesystem::path& outDir,
+                const Options& opt) {
+    std::string shown = in.lexically_normal().string();
+    XmlDoc doc = XmlDoc::load(in, shown);
+    std::string name = pictureName(in);
+    Scene sc = buildScene(doc, name);
+    std::vector<PieceArt> art = renderPieces(sc, opt.scale, opt.jobs);
+    Picture pic{name, shown, sc.vw, sc.vh, &sc.root, &art};
+    writePicture(pic, outDir, opt.scale);
+}
+
+} // namespace artc

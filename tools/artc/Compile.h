@@ -1,0 +1,40 @@
+// `artc compile`: one SVG to a manifest and its atlas page.
+#pragma once
+
+#include "Render.h"
+#include "Scene.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace artc {
+
+struct Options {
+    double scale = 2;
+    int jobs = 2;
+};
+
+inline constexpr int kMaxAtlas = 4096;
+
+// Renders every piece of the scene, `jobs` at a time; art[i] belongs to sc.pieces[i].
+std::vector<PieceArt> renderPieces(const Scene& sc, double scale, int jobs);
+
+// The parts of a compiled picture that a manifest records.
+struct Picture {
+    std::string name, source;
+    double width = 0, height = 0;
+    const ObjNode* root = nullptr;
+    const std::vector<PieceArt>* art = nullptr; // by piece index
+};
+
+// Writes OUTDIR/<name>.png and OUTDIR/<name>.json.
+void writePicture(const Picture& pic, const std::filesystem::path& outDir, double scale);
+
+// Library name of an SVG: its file stem.
+std::string pictureName(const std::filesystem::path& svg);
+
+void compileSvg(const std::filesystem::path& in, const std::filesystem::path& outDir,
+                const Options& opt);
+
+} // namespace artc
