@@ -65,6 +65,7 @@ class Parser {
         std::string pending;
         int pendingLine = 0;
         int number = 0;
+        bool quoted = false;
         std::size_t pos = 0;
         while (pos <= text_.size()) {
             std::size_t end = text_.find('\n', pos);
@@ -73,7 +74,7 @@ class Parser {
             pos = end + 1;
             ++number;
             if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-            std::string_view content = stripComment(raw, number);
+            std::string_view content = stripComment(raw, quoted);
             if (pending.empty()) pendingLine = number;
             bool continued = false;
             std::size_t last = content.find_last_not_of(" \t");
@@ -85,6 +86,7 @@ class Parser {
             pending.push_back(' ');
             if (continued && pos <= text_.size()) continue;
             line_ = pendingLine;
+            if (quoted) fail("unterminated quote");
             Line line{pendingLine, tokenize(pending)};
             if (!line.tokens.empty()) lines.push_back(std::move(line));
             pending.clear();
@@ -92,15 +94,15 @@ class Parser {
         return lines;
     }
 
-    std::string_view stripComment(std::string_view raw, int number) {
-        bool quoted = false;
+    // Cuts a comment off a physical line. `quoted` carries an open quote over from the line
+    // before (a quoted value may run on over continued lines).
+    static std::string_view stripComment(std::string_view raw, bool& quoted) {
         for (std::size_t i = 0; i < raw.size(); ++i) {
             if (raw[i] == '"') quoted = !quoted;
             // '#' after a blank (or first) starts a comment; inside a word it is a sharp: "C#4"
             if (raw[i] == '#' && !quoted && (i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t'))
                 return raw.substr(0, i);
         }
-        if (quoted) failAt(number, "unterminated quote");
         return raw;
     }
 
