@@ -76,7 +76,8 @@ TEST(Recipe, ReadsUnitsNotesAndSequences) {
     const synth::Recipe r = parseRecipe("tempo 120\n"
                                         "channels 2\n"
                                         "sine freq=A4 at=250ms dur=2b gain=-6 # comment\n"
-                                        "pluck notes=\"C4 - E4+G4:2\" step=0.5b legato=1\n",
+                                        "pluck notes=\"C4 - \\\n"
+                                        "  E4+G4:2\" step=0.5b legato=1 # a quoted value run on\n",
                                         "song.txt");
     EXPECT_EQ(r.channels, 2);
     ASSERT_EQ(r.voices.size(), 2u);
