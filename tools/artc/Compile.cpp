@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -178,6 +180,10 @@ void compileSvg(const std::filesystem::path& in, const std::filesystem::path& ou
     std::string shown = in.lexically_normal().string();
     XmlDoc doc = XmlDoc::load(in, shown);
     std::string name = pictureName(in);
+    bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    if (!plain) throw Error(shown + ": a picture's file name uses letters, digits and '_' only");
     Scene sc = buildScene(doc, name);
     std::vector<PieceArt> art = renderPieces(sc, opt.scale, opt.jobs);
     Picture pic{name, shown, sc.vw, sc.vh, &sc.root, &art};
