@@ -399,6 +399,21 @@ TEST(Artc, LibraryPictureStatesAroundItsOrigin) {
     EXPECT_TRUE(m.root.states[1].mask.contains(-29.5, -19.5));
 }
 
+TEST(Artc, ReadsFilesAsTheEditorSavesThem) {
+    Manifest m = compile(kFixtures / "InkscapeStyle.svg");
+    EXPECT_EQ(childNames(m.root), (std::vector<std::string>{"switch", "count"}));
+    EXPECT_EQ(m.root.states.at(0).w, 200) << "the layer's paint is the picture's own";
+    const NodeSpec& sw = child(m.root, "switch");
+    ASSERT_EQ(sw.states.size(), 2u);
+    EXPECT_EQ(sw.states[0].h, 20);
+    EXPECT_EQ(sw.states[1].h, 40) << "a state hidden by style is drawn too";
+    const NodeSpec& count = child(m.root, "count");
+    ASSERT_TRUE(count.text.has_value());
+    EXPECT_EQ(count.text->text, "42");
+    EXPECT_EQ(count.text->align, "right");
+    EXPECT_NEAR(count.x, 190 - 60, 1e-4);
+}
+
 TEST(ArtcHints, RendersTheHintPictureFromTheTable) {
     fs::path out = freshDir("hints");
     ArtcRun r = artc("hints '" + (kFixtures / "hints.json").string() + "' '" +

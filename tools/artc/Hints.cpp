@@ -167,8 +167,8 @@ void renderHint(const Entry& e, const std::filesystem::path& svg, const std::str
         if (vis) {
             // Un-hide the object and the plain groups around it, up to its named parent.
             for (const XmlNode* a = n->elem; a && a->parent; a = a->parent) {
-                at(a).unhide = true;
                 if (a != n->elem && a->attr("data-name")) break;
+                at(a).unhide = true;
             }
         } else {
             at(n->elem).hide = true;

@@ -624,6 +624,43 @@ struct Builder {
     }
 };
 
+// Which elements some href="#id" or url(#id) names, and which hold one.
+void markReferences(const XmlDoc& doc, Scene& sc) {
+    auto count = static_cast<std::size_t>(doc.elementCount());
+    sc.referenced.assign(count, 0);
+    sc.referencedBelow.assign(count, 0);
+    auto mark = [&](std::string_view id) {
+        if (const XmlNode* t = doc.byId(id)) sc.referenced[static_cast<std::size_t>(t->index)] = 1;
+    };
+    auto scan = [&](auto&& self, const XmlNode& n) -> void {
+        for (const Attr& a : n.attrs) {
+            std::string_view v = a.value;
+            if (a.local == "href" && v.starts_with("#")) mark(v.substr(1));
+            for (std::size_t pos = v.find("url("); pos != std::string_view::npos;
+                 pos = v.find("url(", pos + 4)) {
+                std::size_t close = v.find(')', pos);
+                if (close == std::string_view::npos) break;
+                std::string ref(v.substr(pos + 4, close - pos - 4));
+                ref.erase(std::remove_if(ref.begin(), ref.end(),
+                                         [](char c) { return c == '"' || c == '\'' || c == ' '; }),
+                          ref.end());
+                if (ref.starts_with("#")) mark(ref.substr(1));
+            }
+        }
+        for (const auto& c : n.children)
+            if (!c->isText) self(self, *c);
+    };
+    scan(scan, doc.root());
+    auto below = [&](auto&& self, const XmlNode& n) -> bool {
+        bool any = sc.referenced[static_cast<std::size_t>(n.index)];
+        for (const auto& c : n.children)
+            if (!c->isText && self(self, *c)) any = true;
+        sc.referencedBelow[static_cast<std::size_t>(n.index)] = any;
+        return any;
+    };
+    below(below, doc.root());
+}
+
 } // namespace
 
 bool isNonRendering(const XmlNode& n) {
@@ -641,12 +678,35 @@ const std::vector<const XmlNode*>& Scene::partsOf(const XmlNode& owner) const {
 std::vector<Edit> Scene::editsFor(const Piece& p) const {
     std::vector<Edit> e(static_cast<std::size_t>(doc->elementCount()));
     auto at = [&](const XmlNode* n) -> Edit& { return e[static_cast<std::size_t>(n->index)]; };
+    auto idx = [](const XmlNode* n) { return static_cast<std::size_t>(n->index); };
+    std::vector<char> onPath(e.size(), 0);
     for (const XmlNode* a = p.owner; a; a = a->parent) {
         at(a).dropTransform = at(a).dropOpacity = at(a).unhide = true;
+        onPath[idx(a)] = 1;
     }
     if (!p.owner->attr("id")) at(p.owner).setId = idOf(*p.owner);
-    for (const XmlNode* part : partsOf(*p.owner))
-        if (std::find(p.shown.begin(), p.shown.end(), part) == p.shown.end()) at(part).hide = true;
+    // Only the owner's subtree is drawn: leave out everything else that nothing refers to,
+    // which keeps librsvg's work small in large files.
+    auto prune = [&](auto&& self, const XmlNode& n) -> void {
+        for (const XmlNode* c : n.elements()) {
+            if (onPath[idx(c)]) {
+                if (c != p.owner) self(self, *c);
+            } else if (!referenced[idx(c)]) {
+                if (referencedBelow[idx(c)])
+                    self(self, *c);
+                else
+                    at(c).drop = true;
+            }
+        }
+    };
+    if (p.owner->parent) prune(prune, doc->root());
+    for (const XmlNode* part : partsOf(*p.owner)) {
+        if (std::find(p.shown.begin(), p.shown.end(), part) != p.shown.end()) continue;
+        if (referencedBelow[idx(part)])
+            at(part).hide = true;
+        else
+            at(part).drop = true;
+    }
     if (p.state) at(p.state).unhide = true;
     return e;
 }
@@ -689,6 +749,7 @@ Scene buildScene(const XmlDoc& doc, const std::string& name) {
     auto count = static_cast<std::size_t>(doc.elementCount());
     sc.ids.resize(count);
     sc.parts.resize(count);
+    markReferences(doc, sc);
     Builder b{doc, sc, std::vector<char>(count, 0)};
     b.markNamed(root);
     sc.root = b.named(root, {}, 1, false);

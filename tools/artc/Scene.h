@@ -64,6 +64,8 @@ struct Scene {
 
     std::vector<std::string> ids;                   // by element index
     std::vector<std::vector<const XmlNode*>> parts; // by element index
+    std::vector<char> referenced;                   // by index: some reference names it
+    std::vector<char> referencedBelow;              // by index: it or its content is named
 };
 
 // Checks the whole document against the contract and builds its tree; throws Error.

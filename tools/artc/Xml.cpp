@@ -237,6 +237,7 @@ struct Writer {
         const Edit& e = static_cast<std::size_t>(n.index) < opts.edits.size()
                             ? opts.edits[static_cast<std::size_t>(n.index)]
                             : none;
+        if (e.drop) return;
         out += '<';
         out += n.qname;
         for (auto& [prefix, uri] : n.nsDecls) {

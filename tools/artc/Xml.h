@@ -88,6 +88,7 @@ struct Edit {
     bool unhide = false; // drop display:none / visibility:hidden
     bool dropTransform = false;
     bool dropOpacity = false;
+    bool drop = false; // leave the element and its content out
     std::string setId; // give the element this id (when it has none)
 };
 
