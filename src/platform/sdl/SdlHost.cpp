@@ -1,0 +1,439 @@
+#include "platform/sdl/SdlHost.h"
+
+#include "display/Clock.h"
+#include "display/Trace.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/StageView.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+// After a long stall (a suspended process, a debugger) the clock jumps at most this far at once.
+constexpr double kMaxStepMs = 1000;
+
+double nowMs() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+} // namespace
+
+struct SdlHost::Impl {
+    explicit Impl(Options o);
+    ~Impl();
+
+    void handle(const SDL_Event& e);
+    void windowEvent(const SDL_WindowEvent& w);
+    void pointer(int px, int py, Uint32 type);
+    void updateActive();
+    int timeoutMs() const;
+    bool waitEvent(SDL_Event& e, int timeout);
+    void present();
+    void windowSize(int& w, int& h) const;
+
+    Options opt;
+    bool sdlUp = false, imgUp = false, ttfUp = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr; // headless: what the software renderer draws on
+    SDL_Renderer* sdlRenderer = nullptr;
+    bool vsync = false;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SdlAudio> sound;
+    display::Stage stage;
+    platform::AppEvents app;
+    Uint32 wakeType = 0;
+
+    std::atomic<bool> quit{false};
+    std::atomic<std::uint64_t> frames{0};
+    std::uint64_t passes = 0;
+    bool force = true;
+    std::uint64_t lastPrint = 0;
+    bool presentedLastPass = false;
+    double lastAdvance = 0, lastFrame = 0;
+
+    // The app is active while its window has the focus, is not minimised and the system has
+    // not sent it to the background.
+    bool focused = true, minimised = false, background = false, active = true;
+    bool fullscreen = false;
+    std::optional<SDL_FingerID> finger;
+
+    // Headless there is no video driver to sleep in; wake() signals this instead.
+    std::mutex mu;
+    std::condition_variable cv;
+    bool woken = false;
+};
+
+SdlHost::Impl::Impl(Options o) : opt(std::move(o)) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches come as finger events only
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (opt.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (opt.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        if (!opt.headless) fail("Cannot open a window (try --headless)");
+        fail("Cannot start SDL");
+    }
+    sdlUp = true;
+    int w = std::max(1, opt.windowWidth), h = std::max(1, opt.windowHeight);
+    if (opt.headless) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) fail("Cannot make the off-screen surface");
+        sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+        if (!sdlRenderer) fail("Cannot make the software renderer");
+    } else {
+        window = SDL_CreateWindow("Museum Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                  h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) fail("Cannot open a window (try --headless)");
+        SDL_SetWindowMinimumSize(window, 320, 180);
+        sdlRenderer = SDL_CreateRenderer(window, -1,
+                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                             SDL_RENDERER_TARGETTEXTURE);
+        if (!sdlRenderer) {
+            display::trace(std::string("No accelerated renderer (") + SDL_GetError() +
+                           "): drawing in software");
+            sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!sdlRenderer) fail("Cannot make a renderer");
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer, &info) == 0)
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!imgUp) display::trace(std::string("No PNG loader: ") + IMG_GetError());
+    ttfUp = TTF_Init() == 0;
+    if (!ttfUp) display::trace(std::string("No font engine: ") + TTF_GetError());
+
+    renderer = std::make_unique<Renderer>(sdlRenderer, findFont(opt.assetDir));
+    sound = std::make_unique<SdlAudio>(opt.assetDir / "sounds");
+    if (opt.headless) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    wakeType = SDL_RegisterEvents(1);
+    if (wakeType == static_cast<Uint32>(-1)) fail("No SDL user event left");
+    display::setSnapshotRenderer(renderer.get());
+}
+
+SdlHost::Impl::~Impl() {
+    if (display::snapshotRenderer() == renderer.get()) display::setSnapshotRenderer(nullptr);
+    renderer.reset();
+    sound.reset();
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (ttfUp) TTF_Quit();
+    if (imgUp) IMG_Quit();
+    if (sdlUp) SDL_Quit();
+}
+
+void SdlHost::Impl::windowSize(int& w, int& h) const {
+    if (window) {
+        SDL_GetWindowSize(window, &w, &h);
+    } else {
+        w = surface->w;
+        h = surface->h;
+    }
+}
+
+void SdlHost::Impl::pointer(int px, int py, Uint32 type) {
+    int w = 1, h = 1;
+    windowSize(w, h);
+    display::Point p = pixelToStage(px, py, w, h);
+    if (type == SDL_MOUSEBUTTONDOWN)
+        stage.pointerDown(p.x, p.y);
+    else if (type == SDL_MOUSEBUTTONUP)
+        stage.pointerUp(p.x, p.y);
+    else
+        stage.pointerMove(p.x, p.y);
+}
+
+void SdlHost::Impl::updateActive() {
+    bool now = focused && !minimised && !background;
+    if (now == active) return;
+    active = now;
+    if (active)
+        app.activate();
+    else
+        app.deactivate();
+}
+
+void SdlHost::Impl::windowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+    case SDL_WINDOWEVENT_LEAVE:
+        stage.pointerLeave();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused = false;
+        updateActive();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused = true;
+        updateActive();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimised = true;
+        updateActive();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised = false;
+        updateActive();
+        force = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        force = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlHost::Impl::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        quit = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            pointer(e.button.x, e.button.y, e.type);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) pointer(e.motion.x, e.motion.y, e.type);
+        break;
+    // One finger drives the pointer; others are ignored while it is down.
+    case SDL_FINGERDOWN:
+        if (!finger) {
+            finger = e.tfinger.fingerId;
+            stage.pointerDown(e.tfinger.x * display::Stage::kWidth,
+                              e.tfinger.y * display::Stage::kHeight);
+        }
+        break;
+    case SDL_FINGERMOTION:
+        if (finger == e.tfinger.fingerId)
+            stage.pointerMove(e.tfinger.x * display::Stage::kWidth,
+                              e.tfinger.y * display::Stage::kHeight);
+        break;
+    case SDL_FINGERUP:
+        if (finger == e.tfinger.fingerId) {
+            finger.reset();
+            stage.pointerUp(e.tfinger.x * display::Stage::kWidth,
+                            e.tfinger.y * display::Stage::kHeight);
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+            app.backKey();
+        else if (e.key.keysym.scancode == SDL_SCANCODE_F11 && window) {
+            fullscreen = !fullscreen;
+            SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            force = true;
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        windowEvent(e.window);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        background = true;
+        updateActive();
+        break;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        background = false;
+        updateActive();
+        force = true;
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        renderer->dropTextures();
+        force = true;
+        break;
+    default:
+        break;
+    }
+}
+
+// How long the loop may sleep: 0 to go on at once, -1 until an event comes.
+int SdlHost::Impl::timeoutMs() const {
+    if (force || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return 0;
+    auto& clock = display::Clock::main();
+    double now = nowMs(), wait;
+    if (clock.hasRunningTweens()) {
+        // A synchronised present has already waited for the display.
+        if (vsync && presentedLastPass) return 0;
+        wait = lastFrame + kFrameMs - now;
+    } else {
+        display::Ms due = clock.nextDue();
+        if (due == display::kNever) return -1;
+        wait = due - clock.now() - (now - lastAdvance);
+    }
+    if (wait <= 0) return 0;
+    return static_cast<int>(std::min(std::ceil(wait), 1e9));
+}
+
+bool SdlHost::Impl::waitEvent(SDL_Event& e, int timeout) {
+    if (SDL_PollEvent(&e)) return true;
+    if (timeout == 0) return false;
+    if (window) return timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+    {
+        std::unique_lock lock(mu);
+        auto woke = [this] { return woken; };
+        if (timeout < 0)
+            cv.wait(lock, woke);
+        else
+            cv.wait_for(lock, std::chrono::milliseconds(timeout), woke);
+        woken = false;
+    }
+    return SDL_PollEvent(&e);
+}
+
+void SdlHost::Impl::present() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+    SDL_SetRenderTarget(sdlRenderer, nullptr);
+    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer);
+    renderer->drawStage(stage, w, h);
+    SDL_RenderPresent(sdlRenderer);
+    ++frames;
+}
+
+SdlHost::SdlHost(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+SdlHost::~SdlHost() = default;
+
+display::Stage& SdlHost::stage() {
+    return impl_->stage;
+}
+platform::Audio& SdlHost::audio() {
+    return *impl_->sound;
+}
+platform::AppEvents& SdlHost::app() {
+    return impl_->app;
+}
+
+void SdlHost::run(std::function<void()> onIteration) {
+    Impl& s = *impl_;
+    s.force = true;
+    s.lastAdvance = nowMs();
+    for (;;) {
+        ++s.passes;
+        SDL_Event e;
+        if (s.waitEvent(e, s.timeoutMs())) {
+            s.handle(e);
+            while (SDL_PollEvent(&e))
+                s.handle(e);
+        }
+        if (s.quit) break;
+        if (onIteration) onIteration();
+        double now = nowMs();
+        double dt = std::min(now - s.lastAdvance, kMaxStepMs);
+        s.lastAdvance = now;
+        if (dt > 0) display::Clock::main().advance(dt);
+        s.presentedLastPass = false;
+        std::uint64_t print = s.stage.fingerprint();
+        if (s.force || print != s.lastPrint) {
+            s.present();
+            s.lastPrint = print;
+            s.force = false;
+            s.presentedLastPass = true;
+            s.lastFrame = nowMs();
+        }
+        if (s.quit) break;
+    }
+    s.quit = false;
+}
+
+void SdlHost::requestQuit() {
+    impl_->quit = true;
+    wake();
+}
+
+void SdlHost::wake() {
+    SDL_Event e{};
+    e.type = impl_->wakeType;
+    SDL_PushEvent(&e);
+    if (!impl_->window) {
+        {
+            std::lock_guard lock(impl_->mu);
+            impl_->woken = true;
+        }
+        impl_->cv.notify_one();
+    }
+}
+
+bool SdlHost::renderPixels(int w, int h, std::vector<std::uint8_t>& rgba) {
+    return impl_->renderer->renderPixels(impl_->stage, w, h, rgba);
+}
+
+bool SdlHost::saveShot(const std::filesystem::path& png, int w, int h) {
+    std::vector<std::uint8_t> px;
+    if (!renderPixels(w, h, px)) return false;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        display::trace(std::string("Cannot save shot: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(s, png.c_str()) == 0;
+    if (!ok) display::trace("Cannot write " + png.string() + ": " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::uint64_t SdlHost::framesPresented() const {
+    return impl_->frames;
+}
+std::uint64_t SdlHost::passes() const {
+    return impl_->passes;
+}
+std::uint64_t SdlHost::textureResets() const {
+    return impl_->renderer->textureResets();
+}
+std::size_t SdlHost::textureCount() const {
+    return impl_->renderer->textureCount();
+}
+int SdlHost::windowWidth() const {
+    int w = 0, h = 0;
+    impl_->windowSize(w, h);
+    return w;
+}
+int SdlHost::windowHeight() const {
+    int w = 0, h = 0;
+    impl_->windowSize(w, h);
+    return h;
+}
+
+} // namespace platform::sdl

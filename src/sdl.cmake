@@ -1,0 +1,6 @@
+# The SDL2 desktop host: window, renderer, input, audio, lifecycle.
+pkg_check_modules(MR_SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+file(GLOB sdl_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/*.cpp)
+add_library(mr_sdl STATIC ${sdl_sources})
+target_link_libraries(mr_sdl PUBLIC mr_display mr_platform PRIVATE PkgConfig::MR_SDL2)
+mr_game_target(mr_sdl)
