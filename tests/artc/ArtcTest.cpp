@@ -2,6 +2,7 @@
 #include "display/Manifest.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +80,29 @@ std::pair<int, int> pngSize(const fs::path& f) {
                (static_cast<unsigned char>(s[at + 2]) << 8) | static_cast<unsigned char>(s[at + 3]);
     };
     return {be(16), be(20)};
+}
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    const std::uint8_t* at(int x, int y) const {
+        return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                      static_cast<std::size_t>(x)) *
+                     4];
+    }
+};
+
+Image readPng(const fs::path& f) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    Image img;
+    if (!png_image_begin_read_from_file(&png, f.c_str())) return img;
+    png.format = PNG_FORMAT_RGBA;
+    img.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr)) return img;
+    img.w = static_cast<int>(png.width);
+    img.h = static_cast<int>(png.height);
+    return img;
 }
 
 // Compiles `svg` into a fresh folder and reads the manifest back.
@@ -183,6 +207,36 @@ TEST_F(SampleScene, EveryImageLiesInsideItsAtlasPage) {
     };
     visit(visit, m.root);
     EXPECT_GE(images, 10);
+}
+
+TEST_F(SampleScene, AtlasPixelsAreTheObjectsOwn) {
+    const Manifest& m = scene();
+    Image page = readPng(scratch() / "SampleScene" / m.atlases.at(0));
+    ASSERT_GT(page.w, 0);
+    // The knob's image: brass in the middle (straight, not premultiplied, colour).
+    const display::StateArt& knob = child(m.root, "knob").states.at(0);
+    auto px = [&](const display::StateArt& s, double localX, double localY) {
+        int x = s.ax + static_cast<int>((localX - s.ox) * m.scale);
+        int y = s.ay + static_cast<int>((localY - s.oy) * m.scale);
+        return page.at(x, y);
+    };
+    const std::uint8_t* mid = px(knob, 400, 300);
+    EXPECT_EQ(mid[3], 255);
+    EXPECT_GT(mid[0], 150);
+    EXPECT_GT(mid[0], mid[2] + 60) << "brass is warm";
+    // The invisible hotspot is still drawn white: the game fades it in or out with alpha.
+    const std::uint8_t* hot = px(child(m.root, "hotspot").states.at(0), 150, 150);
+    EXPECT_EQ(hot[0], 255);
+    EXPECT_EQ(hot[3], 255);
+    // Transparent pixels around an image carry its colour, so filtering leaves no dark rim.
+    const display::StateArt& book = child(child(m.root, "shelf"), "book1").states.at(0);
+    ASSERT_LT(book.ax + book.aw, page.w);
+    const std::uint8_t* beside = page.at(book.ax + book.aw, book.ay + book.ah / 2);
+    const std::uint8_t* edge = page.at(book.ax + book.aw - 1, book.ay + book.ah / 2);
+    EXPECT_EQ(edge[3], 255);
+    EXPECT_EQ(beside[3], 0);
+    EXPECT_NEAR(beside[0], edge[0], 40);
+    EXPECT_GT(beside[0], 60) << "not black";
 }
 
 TEST_F(SampleScene, MasksFollowTheShapes) {

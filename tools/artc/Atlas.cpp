@@ -1,11 +1,10 @@
 #include "Atlas.h"
 
-#include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numeric>
 
 namespace artc {
 
@@ -29,6 +28,41 @@ int shelfPack(const std::vector<const Raster*>& images, const std::vector<std::s
         shelfH = std::max(shelfH, r.h);
     }
     return y + shelfH;
+}
+
+// Gives fully transparent pixels next to drawn ones the colour of their neighbours, so that
+// filtering at the edges of an image blends towards its own colour rather than black.
+void bleedColour(std::vector<std::uint8_t>& rgba, int w, int h) {
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::uint8_t> known(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (std::size_t i = 0; i < known.size(); ++i)
+            known[i] = rgba[i * 4 + 3] != 0 || rgba[i * 4] || rgba[i * 4 + 1] || rgba[i * 4 + 2];
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                 static_cast<std::size_t>(x);
+                if (known[at]) continue;
+                unsigned sum[3] = {0, 0, 0}, n = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        std::size_t nb =
+                            static_cast<std::size_t>(ny) * static_cast<std::size_t>(w) +
+                            static_cast<std::size_t>(nx);
+                        if (!known[nb]) continue;
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += rgba[nb * 4 + static_cast<std::size_t>(c)];
+                        ++n;
+                    }
+                }
+                if (n == 0) continue;
+                for (int c = 0; c < 3; ++c)
+                    rgba[at * 4 + static_cast<std::size_t>(c)] =
+                        static_cast<std::uint8_t>(sum[c] / n);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -79,24 +113,40 @@ AtlasPage packAtlas(const std::vector<const Raster*>& images, int maxSize, int g
 
 void writeAtlasPng(const AtlasPage& page, const std::vector<const Raster*>& images,
                    const std::filesystem::path& file) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, page.w, page.h);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    std::memset(data, 0, static_cast<std::size_t>(stride) * static_cast<std::size_t>(page.h));
+    auto w = static_cast<std::size_t>(page.w), h = static_cast<std::size_t>(page.h);
+    std::vector<std::uint8_t> rgba(w * h * 4, 0);
     for (std::size_t i = 0; i < images.size(); ++i) {
         const Raster& r = *images[i];
-        for (int y = 0; y < r.h; ++y)
-            std::memcpy(data + static_cast<std::ptrdiff_t>(page.spots[i].y + y) * stride +
-                            static_cast<std::ptrdiff_t>(page.spots[i].x) * 4,
-                        &r.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.w)],
-                        static_cast<std::size_t>(r.w) * 4);
+        for (int y = 0; y < r.h; ++y) {
+            for (int x = 0; x < r.w; ++x) {
+                std::uint32_t p = r.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.w) +
+                                       static_cast<std::size_t>(x)];
+                std::uint32_t a = p >> 24;
+                if (a == 0) continue;
+                std::uint8_t* o = &rgba[((static_cast<std::size_t>(page.spots[i].y + y)) * w +
+                                         static_cast<std::size_t>(page.spots[i].x + x)) *
+                                        4];
+                // Cairo keeps colour premultiplied; PNG stores it straight.
+                for (int c = 0; c < 3; ++c) {
+                    std::uint32_t v = (p >> (16 - 8 * c)) & 0xffu;
+                    o[c] = static_cast<std::uint8_t>(
+                        std::min<std::uint32_t>(255, (v * 255 + a / 2) / a));
+                }
+                o[3] = static_cast<std::uint8_t>(a);
+            }
+        }
     }
-    cairo_surface_mark_dirty(s);
-    cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
-    cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS)
-        throw Error(file.string() + ": cannot write: " + cairo_status_to_string(st));
+    bleedColour(rgba, page.w, page.h);
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(page.w);
+    img.height = static_cast<png_uint_32>(page.h);
+    img.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&img, file.c_str(), 0, rgba.data(), 0, nullptr)) {
+        std::string why = img.message;
+        png_image_free(&img);
+        throw Error(file.string() + ": cannot write: " + why);
+    }
 }
 
 } // namespace artc
