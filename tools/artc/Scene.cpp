@@ -274,6 +274,8 @@ struct Checker {
     }
 
     void check(const XmlNode& n, Ctx ctx) {
+        if (!n.parent && n.ns != kSvgNs)
+            doc.fail(n, "the root must be <svg xmlns=\"http://www.w3.org/2000/svg\">");
         if (n.ns != kSvgNs) {
             if (isEditorData(n)) return; // editor settings, never drawn
             doc.fail(n, "unknown element (not SVG)");

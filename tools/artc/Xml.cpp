@@ -143,6 +143,7 @@ XmlDoc XmlDoc::load(const std::filesystem::path& file, const std::string& shownP
     XmlDoc doc;
     doc.shownPath_ = shownPath;
     doc.file_ = file;
+    if (!std::filesystem::is_regular_file(file)) throw Error(shownPath + ": no such file");
     xmlDocPtr x = xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOENT);
     if (!x) {
         const xmlError* e = xmlGetLastError();
