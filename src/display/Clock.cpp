@@ -86,8 +86,8 @@ void Clock::stepTweens() {
     std::erase_if(tweens_, [](const auto& t) { return t->done(); });
 }
 
-void Clock::advance(Ms dt) {
-    const Ms target = now_ + std::max(dt, 0.0);
+void Clock::advanceTo(Ms target) {
+    target = std::max(target, now_);
     for (;;) {
         Ms taskDue = tasks_.empty() ? kNever : tasks_.begin()->first.first;
         Ms due = std::min(taskDue, nextTweenEnd());
@@ -127,8 +127,9 @@ bool Tween::step(Ms now) {
         return true;
     }
     if (now < start_) return false;
-    double t = duration_ <= 0 ? 1.0 : (now - start_) / duration_;
-    bool last = t >= 1.0;
+    // Compare times, not the ratio: (end - start) / duration can round to just below 1.
+    bool last = now >= endTime();
+    double t = last || duration_ <= 0 ? 1.0 : (now - start_) / duration_;
     auto alive = owner_;
     apply_(ease(opt_.ease, std::min(t, 1.0)));
     if (opt_.onStep && !alive.expired() && !done_) opt_.onStep();

@@ -1,6 +1,7 @@
 #pragma once
 #include "display/Lifetime.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -27,7 +28,9 @@ class Clock {
     static Clock& main();
 
     Ms now() const { return now_; }
-    void advance(Ms dt);
+    void advance(Ms dt) { advanceTo(now_ + std::max(dt, 0.0)); }
+    // Runs everything due up to `target` and stops exactly there.
+    void advanceTo(Ms target);
     // Time of the next thing that needs the clock (a task or a running tween), kNever if none.
     Ms nextDue() const;
     bool hasRunningTweens() const;

@@ -1,0 +1,37 @@
+#pragma once
+#include "app/GameRecord.h"
+
+#include <optional>
+#include <string>
+
+namespace platform {
+class Storage;
+}
+
+namespace app {
+
+// "saveData.dat": a 2-byte big-endian length, then that many bytes of the record's JSON.
+class SaveFile {
+  public:
+    static constexpr const char* kFileName = "saveData.dat";
+    static constexpr std::size_t kMaxText = 65535;
+
+    // Always gives a record: the default one when the file is missing, empty or unreadable.
+    static GameRecord load(platform::Storage& storage);
+    // Hands the framed text to the background writer; the newest save wins.
+    static void save(platform::Storage& storage, const std::string& jsonText);
+
+    // The framing on its own, for tests and tools. Empty optional: the text cannot be framed.
+    static std::optional<std::string> frame(const std::string& text);
+    // The text inside a framed file, or the reason it cannot be read.
+    static bool unframe(const std::string& file, std::string& text, std::string& error);
+};
+
+// The write-only key-value mirror of the record (a JSON object file of that name).
+class LocalData {
+  public:
+    static void saveData(platform::Storage& storage, const std::string& name,
+                         const GameRecord& record);
+};
+
+} // namespace app

@@ -1,0 +1,147 @@
+#include "engine/Room.h"
+
+#include "app/Main.h"
+#include "app/SoundManager.h"
+#include "display/Timer.h"
+#include "engine/Game.h"
+#include "engine/Intro.h"
+#include "museum/rooms/Registry.h"
+#include "screens/Screens.h"
+
+namespace engine {
+
+using display::Event;
+
+Room::Room(int id, int n, std::unique_ptr<display::Picture> art)
+    : DisplayObject("Room" + std::to_string(id)), roomId(id), numCloseups(n),
+      scene(addChild(std::move(art))) {}
+
+Room::~Room() {
+    removeBackButton();
+}
+
+void Room::init() {
+    for (int k = 1; k <= numCloseups; ++k)
+        closeups.push_back(museum::rooms::makeCloseup(roomId, k, *this));
+    for (auto* c : clickables)
+        c->addEventListener(
+            display::ev::press, [this](Event& e) { itemClicked(e); }, this);
+    visible = true;
+}
+
+void Room::itemClicked(Event& e) {
+    const std::string& n = e.target->name;
+    if (n.find("closeup_btn") == std::string::npos || n.empty()) return;
+    int k = n.back() - '0';
+    if (k < 1 || k > static_cast<int>(closeups.size())) return;
+    addChild(closeup(k));
+    addBackButton();
+}
+
+void Room::showMe() {
+    zoom = 1;
+    zoomShot =
+        &addChild(std::make_unique<display::Snapshot>(*this, 850, 540, 0x000000, true, "zoomShot"));
+    startZoom(1, 0, display::Ease::QuadOut, false);
+}
+
+void Room::startZoom(double from, double to, display::Ease e, bool exit) {
+    display::tweenValue(*this, 800, from, to,
+                        [this](double z) {
+                            zoom = z;
+                            doZoom();
+                        },
+                        {.ease = e, .onFinish = [this, exit] {
+                             if (exit)
+                                 zoomDone();
+                             else
+                                 zoomDone2();
+                         }});
+}
+
+void Room::doZoom() {
+    double s = 1 + zoom / 1.5;
+    scaleX = scaleY = s;
+    alpha = 1 - zoom;
+    x = (s - 1) * -425;
+    y = (s - 1) * -270;
+}
+
+void Room::zoomDone() {
+    auto alive = token();
+    if (Game::_instance) Game::_instance->gotoNextRoom(); // usually discards this room
+    if (!alive.expired()) zoomDone2();
+}
+
+void Room::zoomDone2() {
+    if (!zoomShot) return;
+    removeChild(*zoomShot);
+    zoomShot = nullptr;
+}
+
+void Room::roomReady() {
+    auto& main = *app::Main::_instance;
+    if (Game::_instance && Game::_instance->intro) Game::_instance->intro->visible = false;
+    main.menu->visible = false;
+    main.options->visible = false;
+    main.howToPlay->visible = false;
+    if (backBtn) goBack();
+    zoomDone2();
+    auto shot = std::make_unique<display::Snapshot>(*this, 850, 540, 0x000000, true, "zoomShot");
+    for (std::size_t i = 0; i < numChildren(); ++i)
+        childAt(i).visible = false;
+    zoomShot = &addChild(std::move(shot));
+    roomState = "over";
+    app::SoundManager::doPlay("Success");
+    if (roomId == main.gameInfo.curChapter + 1) main.chapters->chapterComplete();
+    zoom = 0;
+    startZoom(0, 1, display::Ease::QuadIn, true);
+}
+
+void Room::addBackButton() {
+    removeBackButton();
+    backBtn = display::Library::main().create("BackButton");
+    backBtn->x = 0;
+    backBtn->y = 434;
+    backBtn->addEventListener(
+        display::ev::press, [this](Event&) { goBack(); }, this);
+    app::Main::_instance->addChild(*backBtn);
+}
+
+void Room::removeBackButton() {
+    backBtn.reset();
+}
+
+void Room::goBack() {
+    for (auto& c : closeups)
+        if (c->parent() == this) removeChild(*c);
+    removeBackButton();
+}
+
+Closeup::Closeup(Room& r, std::unique_ptr<display::Picture> art)
+    : DisplayObject(art->name), room(r), scene(addChild(std::move(art))) {}
+
+void Closeup::onClick(const std::string& path, std::function<void()> fn) {
+    get<display::DisplayObject>(path).addEventListener(
+        display::ev::click,
+        [this, fn = std::move(fn)](display::Event&) {
+            if (!over()) fn();
+        },
+        this);
+}
+
+void Closeup::onPress(const std::string& path, std::function<void()> fn) {
+    get<display::DisplayObject>(path).addEventListener(
+        display::ev::press,
+        [this, fn = std::move(fn)](display::Event&) {
+            if (!over()) fn();
+        },
+        this);
+}
+
+void Closeup::closeLater(display::Ms delayMs) {
+    Room* r = &room;
+    display::delayedCall(*this, delayMs, [r] { r->goBack(); });
+}
+
+} // namespace engine

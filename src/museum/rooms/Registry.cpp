@@ -1,0 +1,54 @@
+#include "museum/rooms/Registry.h"
+
+#include "museum/rooms/Room1.h"
+#include "museum/rooms/StandInRoom.h"
+#include "museum/rooms/room1/CloseupRoom1_1.h"
+#include "museum/rooms/room1/CloseupRoom1_2.h"
+#include "museum/rooms/room1/CloseupRoom1_3.h"
+#include "museum/rooms/room1/CloseupRoom1_4.h"
+#include "museum/rooms/room1/CloseupRoom1_5.h"
+
+#include <functional>
+#include <map>
+
+namespace museum::rooms {
+
+namespace {
+using RoomMaker = std::function<std::unique_ptr<engine::Room>()>;
+using CloseupMaker = std::function<std::unique_ptr<engine::Closeup>(engine::Room&)>;
+
+// Add each room here as it is built.
+const std::map<int, RoomMaker>& roomTable() {
+    static const std::map<int, RoomMaker> table = {
+        {1, [] { return std::make_unique<Room1>(); }},
+    };
+    return table;
+}
+const std::map<std::pair<int, int>, CloseupMaker>& closeupTable() {
+    static const std::map<std::pair<int, int>, CloseupMaker> table = {
+        {{1, 1}, [](engine::Room& r) { return std::make_unique<room1::CloseupRoom1_1>(r); }},
+        {{1, 2}, [](engine::Room& r) { return std::make_unique<room1::CloseupRoom1_2>(r); }},
+        {{1, 3}, [](engine::Room& r) { return std::make_unique<room1::CloseupRoom1_3>(r); }},
+        {{1, 4}, [](engine::Room& r) { return std::make_unique<room1::CloseupRoom1_4>(r); }},
+        {{1, 5}, [](engine::Room& r) { return std::make_unique<room1::CloseupRoom1_5>(r); }},
+    };
+    return table;
+}
+} // namespace
+
+bool hasRoom(int level) {
+    return roomTable().count(level) != 0;
+}
+
+std::unique_ptr<engine::Room> makeRoom(int level) {
+    if (auto it = roomTable().find(level); it != roomTable().end()) return it->second();
+    return std::make_unique<StandInRoom>(level);
+}
+
+std::unique_ptr<engine::Closeup> makeCloseup(int level, int k, engine::Room& room) {
+    if (auto it = closeupTable().find({level, k}); it != closeupTable().end())
+        return it->second(room);
+    return std::make_unique<StandInCloseup>(room, level, k);
+}
+
+} // namespace museum::rooms

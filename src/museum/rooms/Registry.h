@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Room.h"
+
+#include <memory>
+
+namespace museum::rooms {
+
+// Rooms by level and close-ups by level and index (Room<level>, CloseupRoom<level>_<k>).
+// A level whose room is not built yet gets a plain stand-in room with one close-up and a door.
+std::unique_ptr<engine::Room> makeRoom(int level);
+std::unique_ptr<engine::Closeup> makeCloseup(int level, int k, engine::Room& room);
+bool hasRoom(int level);
+
+} // namespace museum::rooms

@@ -1,0 +1,294 @@
+#include "platform/Script.h"
+
+#include "display/Picture.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace platform {
+
+using display::DisplayObject;
+
+namespace {
+
+struct LineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> split(const std::string& path, char sep) {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    std::string p;
+    while (std::getline(ss, p, sep))
+        if (!p.empty()) parts.push_back(p);
+    return parts;
+}
+
+// Does o's chain of names end with `parts` (each later part nested in the earlier one)?
+bool matchesPath(const DisplayObject& o, const std::vector<std::string>& parts) {
+    if (parts.empty() || o.name != parts.back()) return false;
+    const DisplayObject* at = o.parent();
+    for (std::size_t i = parts.size() - 1; i-- > 0;) {
+        while (at && at->name != parts[i])
+            at = at->parent();
+        if (!at) return false;
+        at = at->parent();
+    }
+    return true;
+}
+
+void collect(DisplayObject& o, const std::vector<std::string>& parts,
+             std::vector<DisplayObject*>& out) {
+    if (matchesPath(o, parts)) out.push_back(&o);
+    for (std::size_t i = 0; i < o.numChildren(); ++i)
+        collect(o.childAt(i), parts, out);
+}
+
+double number(const std::string& s, const std::string& what) {
+    try {
+        std::size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used != s.size()) throw std::invalid_argument(s);
+        return v;
+    } catch (const std::exception&) {
+        throw LineError("bad " + what + " '" + s + "'");
+    }
+}
+
+std::string rest(std::istringstream& in) {
+    std::string r;
+    std::getline(in, r);
+    auto b = r.find_first_not_of(" \t");
+    return b == std::string::npos ? "" : r.substr(b);
+}
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.pop_back();
+    return s;
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(display::Stage& stage, Hooks hooks)
+    : stage_(stage), hooks_(std::move(hooks)) {}
+
+bool ScriptRunner::visibleOnStage(const DisplayObject& o) {
+    return o.onStageVisible();
+}
+
+DisplayObject* ScriptRunner::resolve(const std::string& path) const {
+    auto parts = split(path, '/');
+    if (parts.empty()) return nullptr;
+    std::vector<DisplayObject*> found;
+    collect(stage_, parts, found); // paint order: later ones are on top
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        if (visibleOnStage(**it)) return *it;
+    return found.empty() ? nullptr : found.back();
+}
+
+void ScriptRunner::wait(double ms) {
+    if (hooks_.realWait) {
+        hooks_.realWait(ms);
+        return;
+    }
+    auto& clock = display::Clock::main();
+    const double end = clock.now() + ms;
+    while (clock.now() < end) {
+        clock.advanceTo(std::min(clock.now() + kFrameMs, end));
+        if (hooks_.afterStep) hooks_.afterStep();
+        if (hooks_.quitRequested && hooks_.quitRequested()) return;
+    }
+}
+
+void ScriptRunner::tapAt(double x, double y) {
+    stage_.pointerDown(x, y);
+    stage_.pointerUp(x, y);
+    if (hooks_.realWait && hooks_.tapPauseMs > 0) hooks_.realWait(hooks_.tapPauseMs);
+}
+
+void ScriptRunner::tapName(const std::string& name) {
+    DisplayObject* o = resolve(name);
+    if (!o) throw LineError("no object named '" + name + "'");
+    if (!visibleOnStage(*o)) throw LineError("'" + name + "' is not visible");
+    auto p = stage_.tapPoint(*o);
+    if (!p) throw LineError("'" + name + "' cannot be tapped (covered or untappable everywhere)");
+    tapAt(p->x, p->y);
+}
+
+bool ScriptRunner::holds(const std::string& objName, const std::string& what,
+                         const std::string& value, std::string& seen) {
+    DisplayObject* o = resolve(objName);
+    if (what == "hidden") {
+        seen = o && visibleOnStage(*o) ? "visible" : "hidden";
+        return seen == "hidden";
+    }
+    if (!o) {
+        seen = "no such object";
+        return false;
+    }
+    if (what == "visible") {
+        seen = visibleOnStage(*o) ? "visible" : "hidden";
+        return seen == "visible";
+    }
+    if (what == "state") {
+        auto* p = dynamic_cast<display::Picture*>(o);
+        if (!p) throw LineError("'" + objName + "' has no states");
+        seen = std::to_string(p->currentFrame());
+        return p->currentFrame() == static_cast<int>(number(value, "state"));
+    }
+    if (what == "text") {
+        auto* t = dynamic_cast<display::TextField*>(o);
+        if (!t) throw LineError("'" + objName + "' is not a text field");
+        seen = "'" + t->text + "'";
+        return t->text == value;
+    }
+    if (what == "alpha") {
+        seen = std::to_string(o->alpha);
+        return std::abs(o->alpha - number(value, "alpha")) < 1e-3;
+    }
+    throw LineError("unknown check '" + what + "'");
+}
+
+void ScriptRunner::step(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    auto need = [&](const char* what) {
+        std::string w;
+        if (!(in >> w)) throw LineError(std::string("missing ") + what);
+        return w;
+    };
+    auto noMore = [&] {
+        std::string extra;
+        if (in >> extra) throw LineError("unexpected '" + extra + "'");
+    };
+    if (cmd == "tap") {
+        std::string a = need("name or x");
+        std::string b;
+        if (!(in >> b)) {
+            tapName(a);
+            return;
+        }
+        if (b != "until") {
+            double x = number(a, "x"), y = number(b, "y");
+            noMore();
+            tapAt(x, y);
+            return;
+        }
+        std::string obj = need("object"), what = need("state or text");
+        if (what != "state" && what != "text") throw LineError("'until' takes state or text");
+        std::string value = what == "state" ? need("state") : rest(in);
+        std::string seen;
+        for (int i = 0; i < 20; ++i) {
+            if (holds(obj, what, value, seen)) return;
+            tapName(a);
+        }
+        if (holds(obj, what, value, seen)) return;
+        throw LineError("'" + obj + "' still shows " + seen + " after 20 taps on '" + a + "'");
+    }
+    if (cmd == "press" || cmd == "move" || cmd == "release") {
+        double x = number(need("x"), "x"), y = number(need("y"), "y");
+        noMore();
+        if (cmd == "press") stage_.pointerDown(x, y);
+        if (cmd == "move") stage_.pointerMove(x, y);
+        if (cmd == "release") stage_.pointerUp(x, y);
+        return;
+    }
+    if (cmd == "drag") {
+        std::string name = need("name");
+        double x = number(need("x"), "x"), y = number(need("y"), "y");
+        noMore();
+        DisplayObject* o = resolve(name);
+        if (!o || !visibleOnStage(*o)) throw LineError("no visible object named '" + name + "'");
+        auto p = stage_.tapPoint(*o);
+        if (!p) throw LineError("'" + name + "' cannot be tapped");
+        stage_.pointerDown(p->x, p->y);
+        const int steps = 12;
+        for (int i = 1; i <= steps; ++i) {
+            stage_.pointerMove(p->x + (x - p->x) * i / steps, p->y + (y - p->y) * i / steps);
+            wait(kFrameMs);
+        }
+        stage_.pointerUp(x, y);
+        return;
+    }
+    if (cmd == "wait") {
+        double ms = number(need("time"), "time");
+        noMore();
+        if (ms < 0) throw LineError("negative wait");
+        wait(ms);
+        return;
+    }
+    if (cmd == "key") {
+        if (need("key") != "back") throw LineError("only 'key back' is known");
+        noMore();
+        if (hooks_.backKey) hooks_.backKey();
+        return;
+    }
+    if (cmd == "background" || cmd == "foreground") {
+        noMore();
+        auto& hook = cmd == "background" ? hooks_.background : hooks_.foreground;
+        if (hook) hook();
+        return;
+    }
+    if (cmd == "expect") {
+        std::string obj = need("object"), what = need("check");
+        std::string value;
+        if (what == "state" || what == "alpha") {
+            value = need(what.c_str());
+            noMore();
+        } else if (what == "text") {
+            value = rest(in);
+        } else if (what == "visible" || what == "hidden") {
+            noMore();
+        } else {
+            throw LineError("unknown check '" + what + "'");
+        }
+        std::string seen;
+        if (!holds(obj, what, value, seen))
+            throw LineError("expected '" + obj + "' " + what + (value.empty() ? "" : " " + value) +
+                            ", but it is " + seen);
+        return;
+    }
+    if (cmd == "shot") {
+        std::string file = rest(in);
+        if (file.empty()) throw LineError("missing file");
+        if (!hooks_.shot || !hooks_.shot(file)) throw LineError("cannot write shot '" + file + "'");
+        return;
+    }
+    throw LineError("unknown command '" + cmd + "'");
+}
+
+ScriptRunner::Result ScriptRunner::run(std::istream& script) {
+    std::string line;
+    int n = 0;
+    while (std::getline(script, line)) {
+        ++n;
+        // '#' starts a comment at the start of a line or after a blank.
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+                line.erase(i);
+                break;
+            }
+        line = trimmed(line);
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        try {
+            step(line);
+            if (hooks_.afterStep) hooks_.afterStep();
+        } catch (const LineError& e) {
+            return {false, n, e.what(), false};
+        }
+        if (hooks_.quitRequested && hooks_.quitRequested()) return {true, n, "", true};
+    }
+    return {true, n, "", false};
+}
+
+ScriptRunner::Result ScriptRunner::runFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return {false, 0, "cannot open " + file.string(), false};
+    return run(in);
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+#include "display/Stage.h"
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <string>
+
+namespace platform {
+
+// Runs a tap script against the stage in virtual time (see README: "Tap scripts").
+class ScriptRunner {
+  public:
+    struct Hooks {
+        std::function<bool(const std::filesystem::path&)> shot; // render the screen to a PNG
+        std::function<void()> backKey, background, foreground;
+        std::function<bool()> quitRequested; // the game asked to quit (exit dialog)
+        std::function<void()> afterStep;     // runs after each line and each frame (statuses)
+        // Real-time play (the demo): lets this much time pass instead of advancing the clock
+        // by hand, and pauses after every tap so a watcher can follow.
+        std::function<void(double ms)> realWait;
+        double tapPauseMs = 0;
+    };
+    struct Result {
+        bool ok = true;
+        int line = 0;       // the failing line, or where the game quit
+        std::string reason; // why the line failed
+        bool quit = false;  // the game quit during the script
+    };
+    static constexpr double kFrameMs = 1000.0 / 60.0;
+
+    ScriptRunner(display::Stage& stage, Hooks hooks);
+    Result run(std::istream& script);
+    Result runFile(const std::filesystem::path& file);
+
+    // The topmost visible object of that name (a/b/c paths), else the topmost one present.
+    display::DisplayObject* resolve(const std::string& path) const;
+    static bool visibleOnStage(const display::DisplayObject& o);
+
+  private:
+    void step(const std::string& line);
+    void wait(double ms);
+    void tapAt(double x, double y);
+    void tapName(const std::string& name);
+    bool holds(const std::string& objName, const std::string& what, const std::string& value,
+               std::string& seen);
+
+    display::Stage& stage_;
+    Hooks hooks_;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/Script.h"
+#include "display/Picture.h"
+#include "display/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace display;
+using platform::ScriptRunner;
+
+namespace {
+
+struct Fixture {
+    Fixture() {
+        Clock::main().reset();
+        auto& room = stage.addChild(std::make_unique<DisplayObject>("room"));
+        auto& btn = room.addChild(std::make_unique<FillRect>(100, 100, 0xffffff, "button"));
+        btn.x = 100;
+        btn.addEventListener(ev::click, [this](Event&) {
+            ++clicks;
+            label.text = "clicked " + std::to_string(clicks);
+        });
+        auto& hidden = room.addChild(std::make_unique<FillRect>(50, 50, 0, "button"));
+        hidden.visible = false; // same name, hidden: never the one picked
+        label.name = "label";
+        stage.addChild(label);
+        timer.onTick = [this] { ++ticks; };
+        timer.start();
+    }
+    ScriptRunner::Result run(const std::string& text) {
+        std::istringstream in(text);
+        ScriptRunner r(stage, {.shot =
+                                   [this](const std::filesystem::path& p) {
+                                       shots.push_back(p.string());
+                                       return true;
+                                   },
+                               .backKey = [this] { ++backs; }});
+        return r.run(in);
+    }
+    Stage stage;
+    TextField label;
+    Timer timer{100, 0};
+    int clicks = 0, ticks = 0, backs = 0;
+    std::vector<std::string> shots;
+};
+
+} // namespace
+
+TEST(Script, TapsWaitsChecksAndShots) {
+    Fixture f;
+    auto r = f.run(
+        "# a comment\n\ntap button\nexpect label text clicked 1\nwait 1000\n"
+        "tap button until label text clicked 4\nkey back\nshot out/one.png\nexpect button visible\n"
+        "expect nothing hidden\n");
+    EXPECT_TRUE(r.ok) << r.line << ": " << r.reason;
+    EXPECT_EQ(f.clicks, 4);
+    EXPECT_EQ(f.ticks, 10);
+    EXPECT_EQ(f.backs, 1);
+    EXPECT_EQ(f.shots, (std::vector<std::string>{"out/one.png"}));
+}
+
+TEST(Script, ALineThatCannotBeCarriedOutStopsTheRunAndSaysWhy) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"tap button\ntap ghost\ntap button\n", 2, "no object named 'ghost'"},
+        {"expect label text nope\n", 1, "expected 'label' text nope"},
+        {"wait soon\n", 1, "bad time"},
+        {"jump 1 2\n", 1, "unknown command"},
+        {"tap 10 x\n", 1, "bad y"},
+        {"tap button until label text never\n", 1, "after 20 taps"},
+        {"expect label state 2\n", 1, "has no states"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        auto r = f.run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.line, c.line) << c.script;
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.script << " -> " << r.reason;
+    }
+}
+
+TEST(Script, ACoveredObjectCannotBeTapped) {
+    Fixture f;
+    auto& cover = f.stage.addChild(std::make_unique<FillRect>(300, 300, 0, "cover"));
+    (void)cover;
+    auto r = f.run("tap button\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("cannot be tapped"), std::string::npos);
+}

@@ -1,0 +1,270 @@
+#include "Harness.h"
+
+#include "engine/Inventory.h"
+#include "screens/Screens.h"
+
+using namespace testing_support;
+
+TEST(Startup, FirstStartTalksToTheServicesInOrderAndShowsTheMenu) {
+    Harness h;
+    h.start();
+    std::vector<std::string> fns;
+    for (auto& c : h.native.calls)
+        if (c.function != "qiv_log") fns.push_back(c.function);
+    ASSERT_GE(fns.size(), 3u);
+    EXPECT_EQ(fns[0], "qiv_init");
+    EXPECT_EQ(fns[1], "qiv_submitExtraData");
+    EXPECT_EQ(fns[2], "qiv_setUserInfo");
+    auto info = nlohmann::json::parse(h.args("qiv_setUserInfo").at(0));
+    EXPECT_EQ(info["user_level"], "1");
+    EXPECT_EQ(info["user_buff"], "2");
+    EXPECT_EQ(info["user_coin"], "0");
+    EXPECT_EQ(nlohmann::json::parse(h.args("qiv_submitExtraData").at(0))["dataType"], 3);
+    EXPECT_TRUE(h.main->menu->visible);
+    EXPECT_FALSE(h.main->options->visible);
+    // The start-up notice is on top, gone after two seconds.
+    auto& top = h.main->childAt(h.main->numChildren() - 1);
+    EXPECT_EQ(top.name, "GameAdvice");
+    h.advance(2100);
+    EXPECT_EQ(h.main->find("GameAdvice"), nullptr);
+}
+
+TEST(Startup, TutorialLinesFollowTheLanguage) {
+    for (int lang : {1, 2}) {
+        Harness h;
+        auto& m = h.start(lang);
+        ASSERT_EQ(m.fontAry.size(), 7u);
+        EXPECT_EQ(m.fontAry[1],
+                  lang == 1 ? "First, tap on this statue to zoom in." : "首先，点击这个雕像。");
+    }
+}
+
+TEST(Startup, HighChapterIsClampedInMemoryOnlyAndSilentRecordStartsSilent) {
+    auto dir = tempDir("clamp");
+    {
+        platform::Storage s(dir);
+        app::GameRecord r;
+        r.curChapter = 30;
+        r.music = 0;
+        r.effects = 0;
+        s.write("saveData.dat", *app::SaveFile::frame(r.toJson()));
+    }
+    Harness h(dir);
+    h.start();
+    EXPECT_EQ(h.main->gameInfo.curChapter, 21);
+    EXPECT_EQ(app::SaveFile::load(*h.storage).curChapter, 30); // not saved yet
+    EXPECT_FALSE(h.main->options->musicBtn->visible);
+    EXPECT_TRUE(h.main->options->musicOffBtn->visible);
+    const auto* melo = h.audio.last("Melo");
+    ASSERT_TRUE(melo);
+    EXPECT_FALSE(melo->stopped);
+    EXPECT_DOUBLE_EQ(melo->volume, 0);
+}
+
+TEST(Startup, BackKeyOnlyAsksForTheExitDialogEachTime) {
+    Harness h;
+    h.start();
+    h.enter(1);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(h.events.backKey());
+    EXPECT_EQ(h.calls("qiv_exit"), 2);
+    auto reports = h.args("qiv_submitExtraData");
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(reports[2])["dataType"], 5);
+    EXPECT_TRUE(h.main->game->visible);
+}
+
+TEST(Startup, BackgroundMutesAndFlushesSaves) {
+    Harness h;
+    h.start();
+    h.main->gameInfo.tipsNum = 9;
+    h.main->saveData();
+    h.events.deactivate();
+    EXPECT_DOUBLE_EQ(h.audio.globalVolume(), 0);
+    EXPECT_EQ(app::SaveFile::load(*h.storage).tipsNum, 9); // on disk already
+    h.events.activate();
+    EXPECT_DOUBLE_EQ(h.audio.globalVolume(), 1);
+    EXPECT_EQ(h.main->gameInfo.music, 1);
+}
+
+TEST(VideoReward, OnlyAPositiveResultGivesExactlyOneTip) {
+    struct Case {
+        const char* value;
+        int tips;
+    };
+    for (Case c :
+         {Case{"1", 3}, Case{"3", 3}, Case{"0", 2}, Case{"", 2}, Case{"abc", 2}, Case{"-2", 2}}) {
+        Harness h;
+        h.start();
+        int flushes = 0;
+        display::Lifetime listener;
+        billing::GameDispatcher::dispatcher().addEventListener(
+            "flush_tips_num", [&](const billing::GameEvent&) { ++flushes; }, &listener);
+        billing::GameDispatcher::dispatcher().dispatchEvent(
+            billing::GameEvent("video_result", std::string(c.value)));
+        EXPECT_EQ(h.main->gameInfo.tipsNum, c.tips) << c.value;
+        EXPECT_EQ(flushes, c.tips == 3 ? 1 : 0) << c.value;
+        EXPECT_EQ(h.calls("qiv_toast"), c.tips == 3 ? 1 : 0) << c.value;
+        EXPECT_EQ(h.savedRecord().tipsNum, c.tips) << c.value;
+    }
+}
+
+TEST(Sequence, EnteringALevelRaisesMaxLevelAndReportsTheStart) {
+    Harness h;
+    h.start();
+    h.main->gameInfo.maxLevel = 5;
+    h.enter(7);
+    EXPECT_EQ(h.main->gameInfo.maxLevel, 7);
+    EXPECT_EQ(h.savedRecord().maxLevel, 7);
+    h.enter(3);
+    EXPECT_EQ(h.main->gameInfo.maxLevel, 7);
+    EXPECT_EQ(h.args("qiv_startLevel"), (std::vector<std::string>{"7", "3"}));
+    EXPECT_EQ(h.main->game->getCurAnswerState().size(), 6u);
+    EXPECT_EQ(h.main->game->inventory->roomNum().text, "Level 3");
+}
+
+TEST(Sequence, EachGameViewIsNewAndTheOldOneIsGone) {
+    Harness h;
+    h.start();
+    auto& g1 = h.enter(3);
+    g1.passAnswer(0);
+    display::Lifetime* first = &g1;
+    auto alive = first->token();
+    auto& g2 = h.enter(3);
+    EXPECT_TRUE(alive.expired());
+    EXPECT_EQ(g2.getCurAnswerState(), std::vector<int>(6, 0));
+    EXPECT_EQ(engine::Game::_instance, &g2);
+}
+
+TEST(Sequence, StepStatesFollowTheirRules) {
+    Harness h;
+    h.start();
+    auto& g = h.enter(10); // 7 steps
+    g.getAnswer(2);
+    g.passAnswer(2);
+    g.passAnswer(3);
+    g.getAnswer(3);
+    g.passAnswer(9);
+    g.getAnswer(static_cast<unsigned>(-1));
+    EXPECT_EQ(g.getCurAnswerState(), (std::vector<int>{0, 0, 1, -1, 0, 0, 0}));
+}
+
+namespace {
+// Opens close-up 1, pulls its lever, waits for it to close, then uses the door.
+void finishStandInRoom(Harness& h) {
+    auto& room = *h.main->game->room;
+    h.tap(room.get<display::DisplayObject>("closeup_btn_1"));
+    ASSERT_TRUE(room.backBtn);
+    h.tap(room.closeup(1).get<display::DisplayObject>("lever"));
+    h.advance(1100);
+    ASSERT_FALSE(room.backBtn);
+    h.tap(room.get<display::DisplayObject>("doorOpen"));
+    h.advance(1800); // out of this room and into the next
+}
+} // namespace
+
+TEST(Sequence, CompletingTheCurrentLevelCountsItOnceAndGoesOn) {
+    Harness h;
+    h.start();
+    h.main->gameInfo.curChapter = 3; // level 4 is the current one
+    h.enter(4);
+    finishStandInRoom(h);
+    EXPECT_EQ(h.main->gameInfo.curChapter, 4);
+    EXPECT_EQ(h.main->game->currentRoom, 5);
+    EXPECT_EQ(h.savedRecord().curChapter, 4);
+    EXPECT_EQ(h.args("qiv_finishLevel"), (std::vector<std::string>{"4"}));
+    EXPECT_EQ(h.args("qiv_startLevel"), (std::vector<std::string>{"4", "5"}));
+    EXPECT_TRUE(h.audio.last("Success"));
+    // A replayed level changes nothing, but the game goes on.
+    h.enter(4);
+    finishStandInRoom(h);
+    EXPECT_EQ(h.main->gameInfo.curChapter, 4);
+    EXPECT_EQ(h.main->game->currentRoom, 5);
+}
+
+TEST(Sequence, BackButtonClosesTheCloseupAndARoomCompletedWithOneOpenClosesIt) {
+    Harness h;
+    h.start();
+    h.enter(4);
+    auto& room = *h.main->game->room;
+    h.tap(room.get<display::DisplayObject>("closeup_btn_1"));
+    ASSERT_TRUE(room.backBtn);
+    EXPECT_TRUE(room.closeup(1).shown());
+    h.tap(*room.backBtn);
+    EXPECT_FALSE(room.backBtn);
+    EXPECT_FALSE(room.closeup(1).shown());
+    h.tap(room.get<display::DisplayObject>("closeup_btn_1"));
+    room.roomReady();
+    EXPECT_FALSE(room.backBtn);
+    EXPECT_FALSE(room.closeup(1).shown());
+    EXPECT_EQ(h.main->find("BackButton"), nullptr);
+    EXPECT_EQ(room.roomState, "over");
+}
+
+TEST(Sequence, ZoomKeepsTheMiddleFixedAndRunsOnASnapshot) {
+    Harness h;
+    h.start();
+    h.main->gotoGame();
+    h.main->game->gotoRoom(5);
+    auto& room = *h.main->game->room;
+    EXPECT_TRUE(room.zoomShot);
+    h.advance(400);
+    EXPECT_GT(room.scaleX, 1);
+    // (425, 270) stays where it is.
+    auto p = room.localToGlobal({425, 270});
+    EXPECT_NEAR(p.x, 425, 1e-6);
+    EXPECT_NEAR(p.y, 270, 1e-6);
+    h.advance(500);
+    EXPECT_DOUBLE_EQ(room.scaleX, 1);
+    EXPECT_DOUBLE_EQ(room.alpha, 1);
+    EXPECT_FALSE(room.zoomShot);
+}
+
+TEST(Sequence, RatingPromptNeverBeforeLevelFourAndOnlyWithTheFlag) {
+    Harness h;
+    h.native.answers["qiv_getRateFlag"] = "true";
+    h.start();
+    h.enter(2);
+    finishStandInRoom(h); // 2 -> 3
+    EXPECT_EQ(h.main->find("RatePanel"), nullptr);
+    finishStandInRoom(h); // 3 -> 4
+    EXPECT_NE(h.main->find("RatePanel"), nullptr);
+}
+
+TEST(Sequence, InterstitialIsAskedForWithTheNewLevel) {
+    Harness h;
+    h.native.answers["qiv_getIntersFlag"] = "true";
+    h.start();
+    h.enter(6);
+    finishStandInRoom(h);
+    EXPECT_EQ(h.args("qiv_showInters"), (std::vector<std::string>{"7"}));
+}
+
+TEST(Sequence, AfterLevelTwentyTheEndScreenShowsOverTheMenu) {
+    Harness h;
+    h.native.answers["qiv_getIntersFlag"] = "true";
+    h.start();
+    h.enter(20);
+    finishStandInRoom(h);
+    EXPECT_EQ(h.main->game->currentRoom, 21);
+    EXPECT_TRUE(h.main->menu->visible);
+    EXPECT_FALSE(h.main->game->inventory->visible);
+    EXPECT_EQ(h.main->childAt(h.main->numChildren() - 1).name, "EndPanel");
+    EXPECT_TRUE(h.args("qiv_finishLevel").empty());
+    EXPECT_TRUE(h.args("qiv_showInters").empty());
+}
+
+TEST(Sequence, NothingOfADiscardedRoomRunsAgain) {
+    Harness h;
+    h.start();
+    h.enter(3);
+    auto& room = *h.main->game->room;
+    h.tap(room.get<display::DisplayObject>("closeup_btn_1"));
+    h.tap(room.closeup(1).get<display::DisplayObject>("lever")); // closes itself in 1 s
+    auto alive = room.token();
+    h.enter(8); // the room goes while its close timer is pending
+    EXPECT_TRUE(alive.expired());
+    h.advance(2000);
+    EXPECT_EQ(h.main->game->currentRoom, 8);
+    EXPECT_EQ(h.main->find("BackButton"), nullptr);
+}
