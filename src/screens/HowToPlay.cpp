@@ -1,0 +1,14 @@
+#include "screens/HowToPlay.h"
+
+#include "screens/ScreenArt.h"
+
+namespace screens {
+
+HowToPlay::HowToPlay()
+    : DisplayObject("HowToPlay"), art(addChild(languageArt("HowToPlay"))),
+      back(onClick(art, "back", *this, [this] {
+          visible = false;
+          playClick();
+      })) {}
+
+} // namespace screens

@@ -1,0 +1,32 @@
+#include "screens/MainMenu.h"
+
+#include "app/Main.h"
+#include "screens/ChapterSelect.h"
+#include "screens/OptionsPanel.h"
+#include "screens/ScreenArt.h"
+
+namespace screens {
+
+MainMenu::MainMenu()
+    : DisplayObject("MainMenu"), art(addChild(languageArt("MainMenu"))),
+      playBtn(onClick(art, "playBtn", *this, [this] { onPlay(); })),
+      optionsBtn(onClick(art, "optionsBtn", *this, [this] { onOptions(); })),
+      compainBtn(display::need<display::Picture>(art, "compainBtn")) {
+    compainBtn.visible = false;
+}
+
+void MainMenu::onPlay() {
+    auto& main = *app::Main::_instance;
+    main.chapters->initChapter(main.gameInfo.curChapter);
+    main.chapters->visible = true;
+    visible = false;
+    playClick();
+}
+
+void MainMenu::onOptions() {
+    // Shown where it lies in the stacking order: above the menu, below any game view.
+    app::Main::_instance->options->visible = true;
+    playClick();
+}
+
+} // namespace screens
