@@ -19,11 +19,12 @@ using display::TextField;
 
 namespace {
 
-constexpr std::uint32_t kBrass = 0xb08d57;
-constexpr std::uint32_t kDark = 0x1e1a16;
-constexpr std::uint32_t kCardBack = 0x101418;
-constexpr std::uint32_t kCardPanel = 0x25303b;
-constexpr std::uint32_t kButton = 0x5a4632;
+// The game's UI colours: dark panels with a brass rim, light text.
+constexpr std::uint32_t kBrass = 0xc9a24a;
+constexpr std::uint32_t kDark = 0x20242e;
+constexpr std::uint32_t kCardBack = 0x181b22;
+constexpr std::uint32_t kCardPanel = 0x2b3a55;
+constexpr std::uint32_t kButton = 0x8d6b26;
 constexpr std::uint32_t kText = 0xf4efe3;
 
 // One log line per entry: line breaks and tabs inside a value are written as \n, \r, \t.
