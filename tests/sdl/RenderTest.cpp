@@ -49,16 +49,17 @@ TextField& addText(display::Stage& stage, const std::string& text, const std::st
     return stage.addChild(std::move(tf));
 }
 
-// A picture with two states, each a 20 x 20 pixel square of a 40 x 20 atlas shown as 10 x 10
-// units (the art's scale 2): red, then blue.
-std::shared_ptr<display::Manifest> twoStateArt(const std::filesystem::path& dir) {
-    writePng(dir / "Squares_0.png", 40, 20,
-             [](int x, int) { return x < 20 ? 0xffff0000u : 0xff0000ffu; });
+// A picture with three states, each a 20 x 20 pixel square of a 60 x 20 atlas shown as 10 x 10
+// units (the art's scale 2): red, blue, then clear on the left and green on the right.
+std::shared_ptr<display::Manifest> squaresArt(const std::filesystem::path& dir) {
+    writePng(dir / "Squares_0.png", 60, 20, [](int x, int) {
+        return x < 20 ? 0xffff0000u : x < 40 ? 0xff0000ffu : x < 50 ? 0x00000000u : 0xff00ff00u;
+    });
     auto m = std::make_shared<display::Manifest>();
     m->name = "Squares";
     m->width = m->height = 10;
     m->atlases = {"Squares_0.png"};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         display::StateArt s;
         s.atlas = 0;
         s.ax = 20 * i;
@@ -192,7 +193,7 @@ TEST_F(Render, TransformsAlphaVisibilityAndMasks) {
 }
 
 TEST_F(Render, PictureShowsItsCurrentStateFromTheAtlas) {
-    auto art = twoStateArt(scratch.dir());
+    auto art = squaresArt(scratch.dir());
     SdlHost host(headless());
     auto& pic = host.stage().addChild(std::make_unique<display::Picture>(art, &art->root));
     pic.x = 100;
@@ -208,10 +209,17 @@ TEST_F(Render, PictureShowsItsCurrentStateFromTheAtlas) {
     p = shot(host, 1920, 1080);
     EXPECT_TRUE(p.at(240, 140).near(kBlue));
     EXPECT_TRUE(p.at(290, 140).near(kBlack));
+    // Clear parts of the art let what is below show through.
+    auto& white = host.stage().addChild(std::make_unique<FillRect>(960, 540, 0xffffff));
+    host.stage().addChildAt(white, 0);
+    pic.gotoAndStop(3);
+    p = shot(host);
+    EXPECT_TRUE(p.at(105, 70).near({255, 255, 255})) << p.at(105, 70);
+    EXPECT_TRUE(p.at(135, 70).near(kGreen)) << p.at(135, 70);
 }
 
 TEST_F(Render, MissingAtlasDrawsNothingAndTraces) {
-    auto art = twoStateArt(scratch.dir());
+    auto art = squaresArt(scratch.dir());
     art->atlases = {"Gone.png"};
     std::vector<std::string> lines;
     display::setTraceSink([&](const std::string& l) { lines.push_back(l); });
@@ -266,7 +274,7 @@ TEST_F(Render, SnapshotCapturesTheSubtreeAtItsNaturalSize) {
 
 TEST_F(Render, DeviceOrTargetResetRestoresEveryTexture) {
     for (Uint32 type : {SDL_RENDER_DEVICE_RESET, SDL_RENDER_TARGETS_RESET}) {
-        auto art = twoStateArt(scratch.dir());
+        auto art = squaresArt(scratch.dir());
         SdlHost host(headless(1280, 720));
         auto& stage = host.stage();
         stage.addChild(std::make_unique<display::Picture>(art, &art->root)).scaleX = 8;

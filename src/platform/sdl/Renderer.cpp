@@ -210,16 +210,20 @@ void Renderer::applyClip(const std::optional<SDL_Rect>& clip) {
     appliedClip_ = clip;
 }
 
-void Renderer::quad(SDL_Texture* tex, const Matrix& m, Rect local, SDL_FRect uv, SDL_Color c) {
+void Renderer::quad(SDL_Texture* tex, const Matrix& m, Rect local, SDL_FRect uv, SDL_Color c,
+                    bool solid) {
     if (local.empty()) return;
     int tw = 0, th = 0;
     if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    // Opaque paint replaces what is below: no blending needed.
+    SDL_BlendMode mode = c.a == 255 && (solid || !tex) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     // Unrotated quads go through the rectangle paths, which every backend does best.
     if (axisAligned(m)) {
         Point p = m.apply({local.x, local.y});
         SDL_FRect dst{static_cast<float>(p.x), static_cast<float>(p.y),
                       static_cast<float>(local.w * m.a), static_cast<float>(local.h * m.d)};
         if (!tex) {
+            SDL_SetRenderDrawBlendMode(r_, mode);
             SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(r_, &dst);
             return;
@@ -228,13 +232,17 @@ void Renderer::quad(SDL_Texture* tex, const Matrix& m, Rect local, SDL_FRect uv,
         if (integral(sx) && integral(sy) && integral(sw) && integral(sh)) {
             SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw),
                          static_cast<int>(sh)};
+            SDL_SetTextureBlendMode(tex, mode);
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
             SDL_RenderCopyF(r_, tex, &src, &dst);
             return;
         }
     }
+    // Turned quads blend, so their filtered edges stay soft.
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
     }
@@ -250,18 +258,55 @@ void Renderer::quad(SDL_Texture* tex, const Matrix& m, Rect local, SDL_FRect uv,
     SDL_RenderGeometry(r_, tex, vs, 4, idx, 6);
 }
 
+bool Renderer::Atlas::solid(int x, int y, int rw, int rh) {
+    if (x < 0 || y < 0 || rw <= 0 || rh <= 0 || x + rw > w || y + rh > h) return false;
+    auto key = (static_cast<std::uint64_t>(x) << 48) ^ (static_cast<std::uint64_t>(y) << 32) ^
+               (static_cast<std::uint64_t>(rw) << 16) ^ static_cast<std::uint64_t>(rh);
+    auto [it, fresh] = solidRects.try_emplace(key, true);
+    if (!fresh) return it->second;
+    for (int ty = y / kTile; ty <= (y + rh - 1) / kTile && it->second; ++ty)
+        for (int tx = x / kTile; tx <= (x + rw - 1) / kTile; ++tx)
+            if (!solidTiles[static_cast<std::size_t>(ty * tilesX + tx)]) {
+                it->second = false;
+                break;
+            }
+    return it->second;
+}
+
 Renderer::Atlas& Renderer::atlas(const std::string& file) {
     auto [it, fresh] = atlases_.try_emplace(file);
     Atlas& a = it->second;
     if (!fresh) return a;
-    a.tex = IMG_LoadTexture(r_, file.c_str());
-    if (!a.tex) {
-        a.failed = true;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    // One pixel layout for every texture: the one the software renderer copies fastest.
+    SDL_Surface* s =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!s) {
         display::trace("Cannot load atlas " + file + ": " + IMG_GetError());
         return a;
     }
-    prepare(a.tex);
-    SDL_QueryTexture(a.tex, nullptr, nullptr, &a.w, &a.h);
+    a.w = s->w;
+    a.h = s->h;
+    a.tilesX = (a.w + Atlas::kTile - 1) / Atlas::kTile;
+    a.tilesY = (a.h + Atlas::kTile - 1) / Atlas::kTile;
+    a.solidTiles.assign(static_cast<std::size_t>(a.tilesX) * a.tilesY, true);
+    for (int y = 0; y < a.h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < a.w; ++x)
+            if ((row[x] >> 24) != 0xff)
+                a.solidTiles[static_cast<std::size_t>((y / Atlas::kTile) * a.tilesX +
+                                                      x / Atlas::kTile)] = false;
+    }
+    a.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, a.w, a.h);
+    if (a.tex) {
+        SDL_UpdateTexture(a.tex, nullptr, s->pixels, s->pitch);
+        prepare(a.tex);
+    } else {
+        display::trace("Cannot make a texture for " + file + ": " + SDL_GetError());
+    }
+    SDL_FreeSurface(s);
     return a;
 }
 
@@ -274,7 +319,8 @@ void Renderer::drawPicture(const display::Picture& p, const Matrix& m, double al
     if (!a.tex) return;
     SDL_FRect uv{static_cast<float>(art->ax) / a.w, static_cast<float>(art->ay) / a.h,
                  static_cast<float>(art->aw) / a.w, static_cast<float>(art->ah) / a.h};
-    quad(a.tex, m, {art->ox, art->oy, art->w, art->h}, uv, {255, 255, 255, byte(alpha)});
+    quad(a.tex, m, {art->ox, art->oy, art->w, art->h}, uv, {255, 255, 255, byte(alpha)},
+         a.solid(art->ax, art->ay, art->aw, art->ah));
 }
 
 TTF_Font* Renderer::font(int px) {
@@ -388,12 +434,14 @@ void Renderer::drawLines(const display::LineLayer& l, const Matrix& m, double al
             vert({s.a.x - nx, s.a.y - ny}, c);
             indices_.insert(indices_.end(), {i0, i0 + 1, i0 + 2, i0, i0 + 2, i0 + 3});
         }
-        // Round ends, so joined segments show no notches.
-        if (half * unit >= 1) {
+        // Round ends, so joined segments show no notches. Not on translucent lines, where the
+        // overlaps would show as brighter spots.
+        if (c.a == 255 && half * unit >= 1) {
             disc(s.a, half, c);
             disc(s.b, half, c);
         }
     }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     if (!indices_.empty())
         SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
@@ -407,7 +455,7 @@ SDL_Texture* Renderer::snapshotTexture(const std::shared_ptr<const display::Imag
         SDL_DestroyTexture(it->second.tex);
         snaps_.erase(it);
     }
-    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        pixels->pixelWidth, pixels->pixelHeight);
     if (!t) {
         display::trace(std::string("Cannot make a snapshot texture: ") + SDL_GetError());
@@ -430,20 +478,21 @@ void Renderer::drawSnapshot(const display::Snapshot& s, const Matrix& m, double 
                  static_cast<float>(s.source.y * ky / img->pixelHeight),
                  static_cast<float>(s.source.w * kx / img->pixelWidth),
                  static_cast<float>(s.source.h * ky / img->pixelHeight)};
-    quad(tex, m, {0, 0, s.width, s.height}, uv, {255, 255, 255, byte(alpha)});
+    quad(tex, m, {0, 0, s.width, s.height}, uv, {255, 255, 255, byte(alpha)}, img->opaque);
 }
 
 std::shared_ptr<display::Image> Renderer::capture(const DisplayObject& source, int w, int h,
                                                   std::uint32_t fill, bool opaque) {
     constexpr int k = kSnapshotScale;
-    if (w <= 0 || h <= 0) return std::make_shared<SdlImage>(w, h, 0, 0, std::vector<Uint8>{});
+    if (w <= 0 || h <= 0)
+        return std::make_shared<SdlImage>(w, h, 0, 0, std::vector<Uint32>{}, opaque);
     TexturePtr target(
         SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w * k, h * k));
     if (!target) {
         display::trace(std::string("Cannot make a snapshot: ") + SDL_GetError());
-        return std::make_shared<SdlImage>(w, h, 0, 0, std::vector<Uint8>{});
+        return std::make_shared<SdlImage>(w, h, 0, 0, std::vector<Uint32>{}, opaque);
     }
-    std::vector<Uint8> pixels(static_cast<std::size_t>(w) * h * k * k * 4);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h * k * k);
     {
         TargetScope scope(r_, target.get());
         SDL_Color bg = rgba(fill, opaque ? 1 : 0);
@@ -457,9 +506,9 @@ std::shared_ptr<display::Image> Renderer::capture(const DisplayObject& source, i
         ctx.baseScale = k;
         drawContent(source, scaling(k), 1, ctx);
         endPass();
-        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * k * 4);
+        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * k * 4);
     }
-    return std::make_shared<SdlImage>(w, h, w * k, h * k, std::move(pixels));
+    return std::make_shared<SdlImage>(w, h, w * k, h * k, std::move(pixels), opaque);
 }
 
 bool Renderer::renderPixels(const display::Stage& stage, int w, int h, std::vector<Uint8>& out) {

@@ -23,10 +23,12 @@ namespace platform::sdl {
 // logical size times the snapshot scale.
 class SdlImage : public display::Image {
   public:
-    SdlImage(int w, int h, int pixelW, int pixelH, std::vector<std::uint8_t> rgba)
-        : Image(w, h), pixelWidth(pixelW), pixelHeight(pixelH), pixels(std::move(rgba)) {}
+    SdlImage(int w, int h, int pixelW, int pixelH, std::vector<std::uint32_t> argb, bool opaque)
+        : Image(w, h), pixelWidth(pixelW), pixelHeight(pixelH), pixels(std::move(argb)),
+          opaque(opaque) {}
     int pixelWidth, pixelHeight;
-    std::vector<std::uint8_t> pixels; // RGBA, row after row
+    std::vector<std::uint32_t> pixels; // 0xAARRGGBB, row after row
+    bool opaque;
 };
 
 // The font file: the game's own copy, else the system's.
@@ -60,10 +62,16 @@ class Renderer : public display::SnapshotRenderer {
         double baseScale = 1;       // output pixels per stage unit (vertically)
         std::optional<SDL_Rect> clip;
     };
+    // Which 8 x 8 tiles of an atlas have no transparent pixel: a picture lying on those alone
+    // can be copied without blending, which the software renderer does several times faster.
     struct Atlas {
+        static constexpr int kTile = 8;
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        bool failed = false;
+        int tilesX = 0, tilesY = 0;
+        std::vector<bool> solidTiles;
+        std::map<std::uint64_t, bool> solidRects;
+        bool solid(int x, int y, int rw, int rh);
     };
     struct Text {
         SDL_Texture* tex = nullptr;
@@ -84,8 +92,9 @@ class Renderer : public display::SnapshotRenderer {
                   const Ctx& ctx);
     void drawLines(const display::LineLayer& l, const display::Matrix& m, double alpha);
     void drawSnapshot(const display::Snapshot& s, const display::Matrix& m, double alpha);
+    // `solid`: the texture part has no transparent pixel.
     void quad(SDL_Texture* tex, const display::Matrix& m, display::Rect local, SDL_FRect uv,
-              SDL_Color c);
+              SDL_Color c, bool solid = false);
     void applyClip(const std::optional<SDL_Rect>& clip);
     void collectMasks(const display::DisplayObject& o);
     void beginPass(const display::Stage* stage);

@@ -346,7 +346,6 @@ platform::AppEvents& SdlHost::app() {
 
 void SdlHost::run(std::function<void()> onIteration) {
     Impl& s = *impl_;
-    s.force = true;
     s.lastAdvance = nowMs();
     for (;;) {
         ++s.passes;

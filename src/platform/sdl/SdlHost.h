@@ -33,7 +33,8 @@ class SdlHost {
     // Runs until quit: input becomes stage and app events, the main clock follows real time, and
     // a frame is drawn only when the stage looks different (or the window needs it). Otherwise
     // the loop sleeps until the clock's next due time; running tweens get the display rate. The
-    // first pass always draws. `onIteration` runs once per pass, after that pass's input.
+    // first frame is drawn on the first pass. `onIteration` runs once per pass, after the
+    // pass's input and before the clock advances.
     void run(std::function<void()> onIteration = {});
     // Ends run() after the current pass. Thread-safe.
     void requestQuit();
