@@ -70,7 +70,14 @@ bool Picture::hitSelf(double lx, double ly) const {
 Rect Picture::selfBounds() const {
     const StateArt* a = art();
     if (!a) return {};
-    return {a->ox, a->oy, a->w, a->h};
+    Rect img{a->ox, a->oy, a->w, a->h};
+    // An invisible hotspot draws nothing but still has its tap shape.
+    Rect tap{double(a->mask.x), double(a->mask.y), double(a->mask.w), double(a->mask.h)};
+    if (tap.empty()) return img;
+    if (img.empty()) return tap;
+    double x0 = std::min(img.x, tap.x), y0 = std::min(img.y, tap.y);
+    double x1 = std::max(img.x + img.w, tap.x + tap.w), y1 = std::max(img.y + img.h, tap.y + tap.h);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 std::uint64_t Picture::lookHash() const {
