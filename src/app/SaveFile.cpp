@@ -36,9 +36,11 @@ bool SaveFile::unframe(const std::string& file, std::string& text, std::string& 
 }
 
 GameRecord SaveFile::load(platform::Storage& storage) {
-    if (!storage.exists(kFileName) && !storage.touch(kFileName))
-        trace("Couldn't create " + std::string(kFileName));
-    auto file = storage.read(kFileName);
+    if (!storage.exists(kFileName) && !storage.touch(kFileName)) trace("Couldn't create " + std::string(kFileName));
+    return fromBytes(storage.read(kFileName));
+}
+
+GameRecord SaveFile::fromBytes(const std::optional<std::string>& file) {
     std::string text, error;
     if (!file) {
         trace("Couldn't load due to error: the file cannot be opened");
@@ -60,8 +62,7 @@ GameRecord SaveFile::load(platform::Storage& storage) {
     }
     std::vector<std::string> problems;
     GameRecord r = GameRecord::fromObject(parsed, problems);
-    for (auto& p : problems)
-        trace("Save record: " + p + ", using its default");
+    for (auto& p : problems) trace("Save record: " + p + ", using its default");
     return r;
 }
 

@@ -18,6 +18,8 @@ class SaveFile {
 
     // Always gives a record: the default one when the file is missing, empty or unreadable.
     static GameRecord load(platform::Storage& storage);
+    // The record a file's bytes hold (no file: nullopt), with the same fallbacks as load().
+    static GameRecord fromBytes(const std::optional<std::string>& file);
     // Hands the framed text to the background writer; the newest save wins.
     static void save(platform::Storage& storage, const std::string& jsonText);
 

@@ -1,0 +1,74 @@
+// What the player waits for: a save on the main thread, and building a room.
+#include "app/Main.h"
+#include "app/SoundManager.h"
+#include "billing/GameDispatcher.h"
+#include "billing/SDKManager.h"
+#include "com/qiv/sdk/extension/QivSDKInterface.h"
+#include "display/Library.h"
+#include "display/Trace.h"
+#include "engine/Game.h"
+#include "engine/Room.h"
+#include "museum/rooms/Registry.h"
+#include "platform/headless/HeadlessAudio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+struct Headless {
+    Headless() {
+        display::setTraceSink([](const std::string&) {});
+        display::Library::main().setDirectory(MR_ASSET_DIR "/art");
+        dir = std::filesystem::temp_directory_path() / ("mr-bench-" + std::to_string(::getpid()));
+        storage = std::make_unique<platform::Storage>(dir);
+        app::SoundManager::setAudio(&audio);
+        com::qiv::sdk::extension::QivSDKInterface::setChannel(&native);
+        main = std::make_unique<app::Main>(app::Platform{stage, audio, *storage, events, native});
+    }
+    ~Headless() {
+        main.reset();
+        storage.reset();
+        std::filesystem::remove_all(dir);
+        display::setTraceSink({});
+    }
+    std::filesystem::path dir;
+    display::Stage stage;
+    platform::HeadlessAudio audio;
+    platform::AppEvents events;
+    platform::RecordingChannel native;
+    std::unique_ptr<platform::Storage> storage;
+    std::unique_ptr<app::Main> main;
+};
+
+// The main thread's share of a save: the record to JSON, the mirror, the hand-off.
+void BM_SaveData(benchmark::State& state) {
+    Headless h;
+    for (auto _ : state) {
+        h.main->gameInfo.tipsNum++;
+        h.main->saveData();
+    }
+    h.storage->flush();
+}
+BENCHMARK(BM_SaveData);
+
+// Level 1's room with its five close-ups, from compiled art (manifests cached after the first).
+void BM_BuildRoom1(benchmark::State& state) {
+    Headless h;
+    h.main->gotoGame();
+    for (auto _ : state) {
+        auto room = museum::rooms::makeRoom(1);
+        benchmark::DoNotOptimize(room.get());
+        state.PauseTiming();
+        room.reset();
+        display::Clock::main().reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildRoom1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

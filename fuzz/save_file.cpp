@@ -1,0 +1,24 @@
+// The save-file loader on arbitrary bytes: it must always give a playable record, and a record
+// it gives must survive its own save and load unchanged.
+#include "app/SaveFile.h"
+#include "display/Trace.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static bool quiet = [] {
+        display::setTraceSink([](const std::string&) {});
+        return true;
+    }();
+    (void)quiet;
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    app::GameRecord r = app::SaveFile::fromBytes(bytes);
+    if (r.curChapter < 0 || r.maxLevel < 1 || r.tipsNum < 0 || (r.music != 0 && r.music != 1)) std::abort();
+    std::string text = r.toJson();
+    auto framed = app::SaveFile::frame(text);
+    if (!framed) return 0; // too long to save: the game says so and keeps the old file
+    if (app::SaveFile::fromBytes(*framed).toJson() != text) std::abort();
+    return 0;
+}
