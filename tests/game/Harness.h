@@ -11,6 +11,7 @@
 #include "display/Trace.h"
 #include "engine/Game.h"
 #include "engine/Room.h"
+#include "museum/rooms/Registry.h"
 #include "platform/headless/HeadlessAudio.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ class Harness {
         billing::SDKManager::resetForTests();
         billing::GameDispatcher::resetForTests();
         app::SoundManager::setAudio(nullptr);
+        museum::rooms::useStandInsForTests(false);
         if (removeDir) std::filesystem::remove_all(dir);
     }
 

@@ -5,6 +5,13 @@
 
 using namespace testing_support;
 
+namespace {
+// The level sequence on its own: every level is the stand-in room.
+struct SequenceHarness : Harness {
+    SequenceHarness() { museum::rooms::useStandInsForTests(true); }
+};
+} // namespace
+
 TEST(Startup, FirstStartTalksToTheServicesInOrderAndShowsTheMenu) {
     Harness h;
     h.start();
@@ -110,7 +117,7 @@ TEST(VideoReward, OnlyAPositiveResultGivesExactlyOneTip) {
 }
 
 TEST(Sequence, EnteringALevelRaisesMaxLevelAndReportsTheStart) {
-    Harness h;
+    SequenceHarness h;
     h.start();
     h.main->gameInfo.maxLevel = 5;
     h.enter(7);
@@ -124,7 +131,7 @@ TEST(Sequence, EnteringALevelRaisesMaxLevelAndReportsTheStart) {
 }
 
 TEST(Sequence, EachGameViewIsNewAndTheOldOneIsGone) {
-    Harness h;
+    SequenceHarness h;
     h.start();
     auto& g1 = h.enter(3);
     g1.passAnswer(0);
@@ -137,7 +144,7 @@ TEST(Sequence, EachGameViewIsNewAndTheOldOneIsGone) {
 }
 
 TEST(Sequence, StepStatesFollowTheirRules) {
-    Harness h;
+    SequenceHarness h;
     h.start();
     auto& g = h.enter(10); // 7 steps
     g.getAnswer(2);
@@ -164,7 +171,7 @@ void finishStandInRoom(Harness& h) {
 } // namespace
 
 TEST(Sequence, CompletingTheCurrentLevelCountsItOnceAndGoesOn) {
-    Harness h;
+    SequenceHarness h;
     h.start();
     h.main->gameInfo.curChapter = 3; // level 4 is the current one
     h.enter(4);
@@ -183,7 +190,7 @@ TEST(Sequence, CompletingTheCurrentLevelCountsItOnceAndGoesOn) {
 }
 
 TEST(Sequence, BackButtonClosesTheCloseupAndARoomCompletedWithOneOpenClosesIt) {
-    Harness h;
+    SequenceHarness h;
     h.start();
     h.enter(4);
     auto& room = *h.main->game->room;
@@ -202,7 +209,7 @@ TEST(Sequence, BackButtonClosesTheCloseupAndARoomCompletedWithOneOpenClosesIt) {
 }
 
 TEST(Sequence, ZoomKeepsTheMiddleFixedAndRunsOnASnapshot) {
-    Harness h;
+    SequenceHarness h;
     h.start();
     h.main->gotoGame();
     h.main->game->gotoRoom(5);
@@ -221,7 +228,7 @@ TEST(Sequence, ZoomKeepsTheMiddleFixedAndRunsOnASnapshot) {
 }
 
 TEST(Sequence, RatingPromptNeverBeforeLevelFourAndOnlyWithTheFlag) {
-    Harness h;
+    SequenceHarness h;
     h.native.answers["qiv_getRateFlag"] = "true";
     h.start();
     h.enter(2);
@@ -232,7 +239,7 @@ TEST(Sequence, RatingPromptNeverBeforeLevelFourAndOnlyWithTheFlag) {
 }
 
 TEST(Sequence, InterstitialIsAskedForWithTheNewLevel) {
-    Harness h;
+    SequenceHarness h;
     h.native.answers["qiv_getIntersFlag"] = "true";
     h.start();
     h.enter(6);
@@ -241,7 +248,7 @@ TEST(Sequence, InterstitialIsAskedForWithTheNewLevel) {
 }
 
 TEST(Sequence, AfterLevelTwentyTheEndScreenShowsOverTheMenu) {
-    Harness h;
+    SequenceHarness h;
     h.native.answers["qiv_getIntersFlag"] = "true";
     h.start();
     h.enter(20);
@@ -255,7 +262,7 @@ TEST(Sequence, AfterLevelTwentyTheEndScreenShowsOverTheMenu) {
 }
 
 TEST(Sequence, NothingOfADiscardedRoomRunsAgain) {
-    Harness h;
+    SequenceHarness h;
     h.start();
     h.enter(3);
     auto& room = *h.main->game->room;

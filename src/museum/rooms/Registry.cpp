@@ -36,17 +36,26 @@ const std::map<std::pair<int, int>, CloseupMaker>& closeupTable() {
 }
 } // namespace
 
+namespace {
+bool gStandInsOnly = false;
+}
+
+void useStandInsForTests(bool on) {
+    gStandInsOnly = on;
+}
+
 bool hasRoom(int level) {
     return roomTable().count(level) != 0;
 }
 
 std::unique_ptr<engine::Room> makeRoom(int level) {
-    if (auto it = roomTable().find(level); it != roomTable().end()) return it->second();
+    if (auto it = roomTable().find(level); !gStandInsOnly && it != roomTable().end())
+        return it->second();
     return std::make_unique<StandInRoom>(level);
 }
 
 std::unique_ptr<engine::Closeup> makeCloseup(int level, int k, engine::Room& room) {
-    if (auto it = closeupTable().find({level, k}); it != closeupTable().end())
+    if (auto it = closeupTable().find({level, k}); !gStandInsOnly && it != closeupTable().end())
         return it->second(room);
     return std::make_unique<StandInCloseup>(room, level, k);
 }

@@ -10,5 +10,7 @@ namespace museum::rooms {
 std::unique_ptr<engine::Room> makeRoom(int level);
 std::unique_ptr<engine::Closeup> makeCloseup(int level, int k, engine::Room& room);
 bool hasRoom(int level);
+// Test only: every level plays the stand-in room, so the level sequence can be tested on its own.
+void useStandInsForTests(bool on);
 
 } // namespace museum::rooms

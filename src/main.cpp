@@ -1,0 +1,234 @@
+// The command line: builds the platform, starts the game, runs the loop, a script or the demo.
+#include "app/Main.h"
+#include "app/SoundManager.h"
+#include "billing/SDKManager.h"
+#include "com/qiv/sdk/extension/QivSDKInterface.h"
+#include "display/Library.h"
+#include "display/Random.h"
+#include "display/Timer.h"
+#include "display/Trace.h"
+#include "platform/Script.h"
+#include "platform/Storage.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/services/ServiceSimulator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Args {
+    std::optional<std::filesystem::path> dataDir, script;
+    bool headless = false, demo = false;
+    std::uint64_t seed = 20261230;
+};
+
+void usage() {
+    std::cerr
+        << "usage: museum [--data-dir DIR] [--headless] [--seed N] [--script FILE] [--demo]\n";
+}
+
+bool parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        std::string s = argv[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                std::cerr << "museum: " << s << " needs " << what << "\n";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (s == "--headless") {
+            a.headless = true;
+        } else if (s == "--demo") {
+            a.demo = true;
+        } else if (s == "--data-dir") {
+            auto v = value("a directory");
+            if (!v) return false;
+            a.dataDir = *v;
+        } else if (s == "--script") {
+            auto v = value("a file");
+            if (!v) return false;
+            a.script = *v;
+        } else if (s == "--seed") {
+            auto v = value("a number");
+            if (!v) return false;
+            char* end = nullptr;
+            a.seed = std::strtoull(v->c_str(), &end, 10);
+            if (!end || *end) {
+                std::cerr << "museum: --seed needs a number\n";
+                return false;
+            }
+        } else if (s == "--help" || s == "-h") {
+            usage();
+            std::exit(0);
+        } else {
+            std::cerr << "museum: unknown option " << s << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::filesystem::path assetDir(const char* argv0) {
+    if (const char* env = std::getenv("MUSEUM_ASSETS")) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0);
+    return exe.parent_path().parent_path() / "assets";
+}
+
+// The walkthrough scripts in level order; for levels after the first only the part after the
+// "# walkthrough" line, since the demo enters each level from the one before.
+std::vector<std::pair<int, std::string>> demoScripts(const std::filesystem::path& dir) {
+    std::vector<std::pair<int, std::string>> out;
+    for (int level = 1; level <= 20; ++level) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level%02d.tap", level);
+        std::ifstream in(dir / name);
+        if (!in) in.open(dir / "standin.tap");
+        if (!in) continue;
+        std::stringstream body;
+        std::string line;
+        bool on = level == 1;
+        while (std::getline(in, line)) {
+            if (!on) {
+                on = line.rfind("# walkthrough", 0) == 0;
+                continue;
+            }
+            body << line << "\n";
+        }
+        out.emplace_back(level, body.str());
+    }
+    return out;
+}
+
+// The per-user data folder, where SDL would put it on this platform.
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "Lumerid" / "MuseumRooms";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "Lumerid" / "MuseumRooms";
+    return std::filesystem::current_path() / "museum-data";
+}
+
+// Runs the real loop for `ms` of game time; false when the player closed the window meanwhile.
+bool runFor(platform::sdl::SdlHost& host, double ms) {
+    display::Lifetime owner;
+    bool due = false;
+    display::delayedCall(owner, ms, [&] {
+        due = true;
+        host.requestQuit();
+    });
+    host.run();
+    return due;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parse(argc, argv, args)) {
+        usage();
+        return 2;
+    }
+    const auto assets = assetDir(argv[0]);
+    display::Random::main().seed(args.seed);
+    auto& lib = display::Library::main();
+    lib.setDirectory(assets / "art");
+    // The runtime's own pictures must be there; anything else missing is an empty picture.
+    for (const char* pic : {"BackButton", "NoticeFrame"}) {
+        try {
+            lib.load(pic);
+        } catch (const std::exception& e) {
+            std::cerr << "museum: " << e.what() << "\n";
+            return 1;
+        }
+    }
+
+    std::optional<platform::sdl::SdlHost> host;
+    try {
+        host.emplace(platform::sdl::Options{
+            .headless = args.headless || (args.script && !args.demo), .assetDir = assets});
+    } catch (const std::exception& e) {
+        std::cerr << "museum: " << e.what() << "\n";
+        return 1;
+    }
+    const auto dataDir = args.dataDir ? *args.dataDir : defaultDataDir();
+    platform::Storage storage(dataDir);
+    platform::Storage::setMain(&storage);
+
+    bool quit = false;
+    platform::services::ServiceSimulator services(dataDir, host->stage(), [&] {
+        quit = true;
+        host->requestQuit();
+    });
+    com::qiv::sdk::extension::QivSDKInterface::setChannel(&services);
+    billing::SDKManager::setAudio(&host->audio());
+    app::SoundManager::setAudio(&host->audio());
+
+    int rc = 0;
+    {
+        app::Main game(app::Platform{host->stage(), host->audio(), storage, host->app(), services});
+        platform::ScriptRunner::Hooks hooks{
+            .shot =
+                [&](const std::filesystem::path& p) {
+                    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+                    return host->saveShot(p);
+                },
+            .backKey = [&] { host->app().backKey(); },
+            .background = [&] { host->app().deactivate(); },
+            .foreground = [&] { host->app().activate(); },
+            .quitRequested = [&] { return quit; },
+        };
+        if (args.script) {
+            platform::ScriptRunner runner(host->stage(), hooks);
+            auto r = runner.runFile(*args.script);
+            if (!r.ok) {
+                std::cerr << "line " << r.line << ": " << r.reason << "\n";
+                rc = 1;
+            } else if (r.quit) {
+                std::cerr << "the game quit at line " << r.line << "\n";
+            }
+        } else if (args.demo) {
+            const bool watch = !args.headless;
+            auto shots = dataDir / "demo-shots";
+            if (!watch) {
+                std::filesystem::create_directories(shots);
+                std::cout << "Demo: one screenshot per level in " << shots.string() << std::endl;
+            } else {
+                hooks.realWait = [&](double ms) {
+                    if (!quit && !runFor(*host, ms)) quit = true;
+                };
+                hooks.tapPauseMs = 700;
+            }
+            platform::ScriptRunner runner(host->stage(), hooks);
+            for (auto& [level, text] : demoScripts(assets / "playthrough")) {
+                std::istringstream in(text);
+                auto r = runner.run(in);
+                if (!r.ok) {
+                    std::cerr << "demo level " << level << ", line " << r.line << ": " << r.reason
+                              << "\n";
+                    rc = 1;
+                    break;
+                }
+                if (r.quit) break;
+                if (!watch) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "level%02d.png", level);
+                    host->saveShot(shots / name);
+                }
+            }
+        } else {
+            host->run();
+        }
+    }
+    storage.flush();
+    return rc;
+}
