@@ -90,8 +90,21 @@ TEST_F(Audio, FallsBackToTheDummyDriverWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         SdlAudio audio(scratch.dir());
+        // While the fallback opens, plays wait with what was asked of them.
+        auto early = audio.play("Music", 0, -1);
+        auto dropped = audio.play("Click", 0, -1);
+        ASSERT_NE(early, 0u);
+        EXPECT_TRUE(audio.setVolume(early, 0.5));
+        audio.stop(dropped);
+        audio.settle(true);
+        EXPECT_FALSE(audio.opening());
         EXPECT_FALSE(audio.silent());
-        EXPECT_NE(audio.play("Click", 0, 0), 0u);
+        EXPECT_TRUE(audio.playing(early));
+        EXPECT_EQ(audio.mixerVolume(early), 64);
+        EXPECT_FALSE(audio.playing(dropped));
+        auto later = audio.play("Click", 0, -1);
+        EXPECT_TRUE(audio.playing(later));
+        EXPECT_EQ(audio.mixerVolume(later), 128);
     }
     if (old)
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);

@@ -17,42 +17,83 @@ bool plainName(const std::string& name) {
            name.find("..") == std::string::npos;
 }
 
-bool openMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
+enum class Opened { Yes, NoDriver, NoDevice };
+
+Opened openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Opened::NoDriver;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return Opened::NoDevice;
+    return Opened::Yes;
 }
 
 } // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path soundDir) : dir_(std::move(soundDir)) {
+SdlAudio::SdlAudio(std::filesystem::path soundDir, std::function<void()> onReady)
+    : dir_(std::move(soundDir)), onReady_(std::move(onReady)) {
     static_assert(kFullVolume == MIX_MAX_VOLUME);
-    if (!openMixer()) {
-        display::trace(std::string("No sound device (") + SDL_GetError() +
-                       "): using the dummy driver");
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        bool ok = openMixer();
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (!ok) {
-            display::trace(std::string("No sound at all (") + SDL_GetError() +
-                           "): the game plays silently");
-            return;
-        }
+    Opened first = openMixer();
+    if (first == Opened::Yes) {
+        opened();
+        return;
     }
-    open_ = true;
+    display::trace(std::string("No sound device (") + SDL_GetError() + "): using the dummy driver");
+    // Set here: hints are not safe to change from another thread.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    firstTry_ = static_cast<int>(first);
+    state_ = State::Opening;
+    fallback_ = SDL_CreateThread(&SdlAudio::fallback, "MRSoundOpen", this);
+    if (!fallback_) fallback(this); // no thread: wait for it here
+}
+
+int SdlAudio::fallback(void* self) {
+    auto& a = *static_cast<SdlAudio*>(self);
+    // Leaving the driver that found no device is the slow part.
+    if (static_cast<Opened>(a.firstTry_) == Opened::NoDevice) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Opened again = openMixer();
+    if (again == Opened::NoDevice) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    a.fallbackOk_ = again == Opened::Yes;
+    a.fallbackDone_ = true;
+    if (a.onReady_) a.onReady_();
+    return 0;
+}
+
+void SdlAudio::opened() {
+    state_ = State::Open;
     Uint16 format = 0;
     int channels = 2;
     Mix_QuerySpec(&rate_, &format, &channels);
     frameBytes_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
     Mix_AllocateChannels(kChannels);
     owner_.assign(kChannels, 0);
+    Mix_MasterVolume(toMixer(global_));
+}
+
+void SdlAudio::settle(bool wait) {
+    if (state_ != State::Opening || (!wait && !fallbackDone_)) return;
+    if (fallback_) SDL_WaitThread(fallback_, nullptr);
+    fallback_ = nullptr;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!fallbackOk_) {
+        display::trace(std::string("No sound at all (") + SDL_GetError() +
+                       "): the game plays silently");
+        state_ = State::Silent;
+        waiting_.clear();
+        return;
+    }
+    opened();
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& [p, w] : waiting) {
+        int ch = start(w.name, w.startMs, w.loops);
+        if (ch < 0) continue;
+        Mix_Volume(ch, toMixer(w.volume));
+        owner_[static_cast<std::size_t>(ch)] = p;
+        channel_[p] = ch;
+    }
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
+    if (state_ == State::Opening) settle(true);
+    if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     for (auto& [key, c] : parts_)
         Mix_FreeChunk(c);
@@ -114,29 +155,41 @@ int SdlAudio::freeChannel() {
     return more > n ? n : -1;
 }
 
-Audio::Playback SdlAudio::play(const std::string& name, double startMs, int loops) {
-    if (!has(name)) return 0;
-    if (!open_) return next_++;
+int SdlAudio::start(const std::string& name, double startMs, int loops) {
     Mix_Chunk* c = from(name, startMs);
-    if (!c) return 0;
+    if (!c) return -1;
     int ch = freeChannel();
-    if (ch < 0) return 0;
+    if (ch < 0) return -1;
     // Each playback starts at full volume, whatever the channel's last one had.
     Mix_Volume(ch, kFullVolume);
     if (Mix_PlayChannel(ch, c, loops < 0 ? -1 : loops) < 0) {
         display::trace("Cannot play sound " + name + ": " + Mix_GetError());
-        return 0;
+        return -1;
     }
     auto& slot = owner_[static_cast<std::size_t>(ch)];
     if (slot) channel_.erase(slot);
+    slot = 0;
+    return ch;
+}
+
+Audio::Playback SdlAudio::play(const std::string& name, double startMs, int loops) {
+    settle();
+    if (!has(name)) return 0;
+    if (state_ == State::Silent) return next_++;
+    if (state_ == State::Opening) {
+        waiting_[next_] = {name, startMs, loops};
+        return next_++;
+    }
+    int ch = start(name, startMs, loops);
+    if (ch < 0) return 0;
     Playback p = next_++;
-    slot = p;
+    owner_[static_cast<std::size_t>(ch)] = p;
     channel_[p] = ch;
     return p;
 }
 
 int SdlAudio::channelOf(Playback p) const {
-    if (!open_) return -1;
+    if (state_ != State::Open) return -1;
     auto it = channel_.find(p);
     if (it == channel_.end()) return -1;
     int ch = it->second;
@@ -144,6 +197,11 @@ int SdlAudio::channelOf(Playback p) const {
 }
 
 bool SdlAudio::setVolume(Playback p, double v) {
+    settle();
+    if (auto it = waiting_.find(p); it != waiting_.end()) {
+        it->second.volume = v;
+        return true;
+    }
     int ch = channelOf(p);
     if (ch < 0) return false;
     Mix_Volume(ch, toMixer(v));
@@ -151,25 +209,29 @@ bool SdlAudio::setVolume(Playback p, double v) {
 }
 
 void SdlAudio::stop(Playback p) {
+    settle();
+    waiting_.erase(p);
     if (int ch = channelOf(p); ch >= 0) Mix_HaltChannel(ch);
 }
 
 bool SdlAudio::playing(Playback p) const {
-    return channelOf(p) >= 0;
+    return waiting_.count(p) || channelOf(p) >= 0;
 }
 
 int SdlAudio::mixerVolume(Playback p) const {
+    if (auto it = waiting_.find(p); it != waiting_.end()) return toMixer(it->second.volume);
     int ch = channelOf(p);
     return ch < 0 ? -1 : Mix_Volume(ch, -1);
 }
 
 void SdlAudio::setGlobalVolume(double v) {
+    settle();
     global_ = v > 0 ? v : 0;
-    if (open_) Mix_MasterVolume(toMixer(v));
+    if (state_ == State::Open) Mix_MasterVolume(toMixer(v));
 }
 
 int SdlAudio::masterVolume() const {
-    return open_ ? Mix_MasterVolume(-1) : toMixer(global_);
+    return state_ == State::Open ? Mix_MasterVolume(-1) : toMixer(global_);
 }
 
 } // namespace platform::sdl

@@ -1,26 +1,33 @@
 #pragma once
 #include "platform/Host.h"
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace platform::sdl {
 
-// Named sounds on SDL_mixer: `<soundDir>/<Name>.wav`, loaded on first play and kept. Without a
-// sound device it opens SDL's dummy driver; when even that fails it stays silent, and plays
-// still get handles.
+// Named sounds on SDL_mixer: `<soundDir>/<Name>.wav`, loaded on first play and kept.
+//
+// Without a sound device it opens SDL's dummy driver, so playbacks still run their course; when
+// even that fails it stays silent, and plays still get handles. Leaving a driver that found no
+// device takes SDL a tenth of a second, so that fallback runs on a thread of its own: until it
+// is done, plays are remembered and start when the device is ready.
 class SdlAudio : public platform::Audio {
   public:
     static constexpr int kChannels = 32;
     static constexpr int kFullVolume = 128; // MIX_MAX_VOLUME
 
-    explicit SdlAudio(std::filesystem::path soundDir);
+    // `onReady` is called (on another thread) when a fallback device has been opened.
+    explicit SdlAudio(std::filesystem::path soundDir, std::function<void()> onReady = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -33,7 +40,11 @@ class SdlAudio : public platform::Audio {
     void setGlobalVolume(double v) override;
     double globalVolume() const override { return global_; }
 
-    bool silent() const { return !open_; }
+    // Takes over a device the fallback has opened and starts the plays that waited for it
+    // (`wait`: blocks until the fallback is done). The host's loop calls it every pass.
+    void settle(bool wait = false);
+    bool opening() const { return state_ == State::Opening; }
+    bool silent() const { return state_ != State::Open; }
     // The mixer's volume (0..kFullVolume) of a playback still going, else -1.
     int mixerVolume(Playback p) const;
     int masterVolume() const;
@@ -41,13 +52,34 @@ class SdlAudio : public platform::Audio {
     static int toMixer(double v);
 
   private:
+    enum class State { Opening, Open, Silent };
+    struct Waiting {
+        std::string name;
+        double startMs;
+        int loops;
+        double volume = 1;
+    };
+
+    static int fallback(void* self);
+    void opened();
     int channelOf(Playback p) const;
     Mix_Chunk* chunk(const std::string& name);
     Mix_Chunk* from(const std::string& name, double startMs);
     int freeChannel();
+    // Starts a sound on a free channel at full volume; the channel, or -1.
+    int start(const std::string& name, double startMs, int loops);
 
     std::filesystem::path dir_;
-    bool open_ = false;
+    State state_ = State::Silent;
+    // An SDL thread rather than a std::thread: SDL frees what it keeps per thread when its own
+    // threads end.
+    SDL_Thread* fallback_ = nullptr;
+    std::function<void()> onReady_;
+    int firstTry_ = 0;
+    std::atomic<bool> fallbackDone_{false};
+    bool fallbackOk_ = false; // written by the fallback thread before fallbackDone_
+    std::map<Playback, Waiting> waiting_;
+
     int rate_ = 44100, frameBytes_ = 4;
     std::map<std::string, Mix_Chunk*> chunks_; // null: could not be loaded
     std::map<std::pair<std::string, std::size_t>, Mix_Chunk*> parts_;

@@ -40,7 +40,9 @@ double nowMs() {
 
 struct SdlHost::Impl {
     explicit Impl(Options o);
-    ~Impl();
+    ~Impl() { close(); }
+    void open();
+    void close();
 
     void handle(const SDL_Event& e);
     void windowEvent(const SDL_WindowEvent& w);
@@ -50,8 +52,14 @@ struct SdlHost::Impl {
     bool waitEvent(SDL_Event& e, int timeout);
     void present();
     void windowSize(int& w, int& h) const;
+    void wake();
 
     Options opt;
+    // Headless there is no video driver to sleep in; wake() signals this instead. (Declared
+    // before the sound, whose fallback thread wakes the loop when it is done.)
+    std::mutex mu;
+    std::condition_variable cv;
+    bool woken = false;
     bool sdlUp = false, imgUp = false, ttfUp = false;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // headless: what the software renderer draws on
@@ -76,14 +84,18 @@ struct SdlHost::Impl {
     bool focused = true, minimised = false, background = false, active = true;
     bool fullscreen = false;
     std::optional<SDL_FingerID> finger;
-
-    // Headless there is no video driver to sleep in; wake() signals this instead.
-    std::mutex mu;
-    std::condition_variable cv;
-    bool woken = false;
 };
 
 SdlHost::Impl::Impl(Options o) : opt(std::move(o)) {
+    try {
+        open();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void SdlHost::Impl::open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches come as finger events only
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -99,6 +111,11 @@ SdlHost::Impl::Impl(Options o) : opt(std::move(o)) {
         fail("Cannot start SDL");
     }
     sdlUp = true;
+    wakeType = SDL_RegisterEvents(1);
+    if (wakeType == static_cast<Uint32>(-1)) fail("No SDL user event left");
+    // Sound first: a fallback to the dummy driver then goes on while the window opens.
+    sound = std::make_unique<SdlAudio>(opt.assetDir / "sounds", [this] { wake(); });
+    if (opt.headless && !sound->opening()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     int w = std::max(1, opt.windowWidth), h = std::max(1, opt.windowHeight);
     if (opt.headless) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -130,18 +147,13 @@ SdlHost::Impl::Impl(Options o) : opt(std::move(o)) {
     if (!ttfUp) display::trace(std::string("No font engine: ") + TTF_GetError());
 
     renderer = std::make_unique<Renderer>(sdlRenderer, findFont(opt.assetDir));
-    sound = std::make_unique<SdlAudio>(opt.assetDir / "sounds");
-    if (opt.headless) {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    }
-    wakeType = SDL_RegisterEvents(1);
-    if (wakeType == static_cast<Uint32>(-1)) fail("No SDL user event left");
+    if (opt.headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     display::setSnapshotRenderer(renderer.get());
 }
 
-SdlHost::Impl::~Impl() {
-    if (display::snapshotRenderer() == renderer.get()) display::setSnapshotRenderer(nullptr);
+void SdlHost::Impl::close() {
+    if (renderer && display::snapshotRenderer() == renderer.get())
+        display::setSnapshotRenderer(nullptr);
     renderer.reset();
     sound.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
@@ -150,6 +162,10 @@ SdlHost::Impl::~Impl() {
     if (ttfUp) TTF_Quit();
     if (imgUp) IMG_Quit();
     if (sdlUp) SDL_Quit();
+    sdlRenderer = nullptr;
+    surface = nullptr;
+    window = nullptr;
+    ttfUp = imgUp = sdlUp = false;
 }
 
 void SdlHost::Impl::windowSize(int& w, int& h) const {
@@ -356,6 +372,7 @@ void SdlHost::run(std::function<void()> onIteration) {
                 s.handle(e);
         }
         if (s.quit) break;
+        s.sound->settle();
         if (onIteration) onIteration();
         double now = nowMs();
         double dt = std::min(now - s.lastAdvance, kMaxStepMs);
@@ -380,17 +397,19 @@ void SdlHost::requestQuit() {
     wake();
 }
 
-void SdlHost::wake() {
+void SdlHost::Impl::wake() {
     SDL_Event e{};
-    e.type = impl_->wakeType;
+    e.type = wakeType;
     SDL_PushEvent(&e);
-    if (!impl_->window) {
-        {
-            std::lock_guard lock(impl_->mu);
-            impl_->woken = true;
-        }
-        impl_->cv.notify_one();
+    {
+        std::lock_guard lock(mu);
+        woken = true;
     }
+    cv.notify_one();
+}
+
+void SdlHost::wake() {
+    impl_->wake();
 }
 
 bool SdlHost::renderPixels(int w, int h, std::vector<std::uint8_t>& rgba) {
