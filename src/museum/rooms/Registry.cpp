@@ -2,6 +2,7 @@
 
 #include "museum/rooms/Room1.h"
 #include "museum/rooms/Room2.h"
+#include "museum/rooms/Room3.h"
 #include "museum/rooms/StandInRoom.h"
 #include "museum/rooms/room1/CloseupRoom1_1.h"
 #include "museum/rooms/room1/CloseupRoom1_2.h"
@@ -12,6 +13,9 @@
 #include "museum/rooms/room2/CloseupRoom2_2.h"
 #include "museum/rooms/room2/CloseupRoom2_3.h"
 #include "museum/rooms/room2/CloseupRoom2_4.h"
+#include "museum/rooms/room3/CloseupRoom3_1.h"
+#include "museum/rooms/room3/CloseupRoom3_2.h"
+#include "museum/rooms/room3/CloseupRoom3_3.h"
 
 #include <functional>
 #include <map>
@@ -27,6 +31,7 @@ const std::map<int, RoomMaker>& roomTable() {
     static const std::map<int, RoomMaker> table = {
         {1, [] { return std::make_unique<Room1>(); }},
         {2, [] { return std::make_unique<Room2>(); }},
+        {3, [] { return std::make_unique<Room3>(); }},
     };
     return table;
 }
@@ -41,6 +46,9 @@ const std::map<std::pair<int, int>, CloseupMaker>& closeupTable() {
         {{2, 2}, [](engine::Room& r) { return std::make_unique<room2::CloseupRoom2_2>(r); }},
         {{2, 3}, [](engine::Room& r) { return std::make_unique<room2::CloseupRoom2_3>(r); }},
         {{2, 4}, [](engine::Room& r) { return std::make_unique<room2::CloseupRoom2_4>(r); }},
+        {{3, 1}, [](engine::Room& r) { return std::make_unique<room3::CloseupRoom3_1>(r); }},
+        {{3, 2}, [](engine::Room& r) { return std::make_unique<room3::CloseupRoom3_2>(r); }},
+        {{3, 3}, [](engine::Room& r) { return std::make_unique<room3::CloseupRoom3_3>(r); }},
     };
     return table;
 }
