@@ -1,6 +1,6 @@
 // Idle: a drawn stage with nothing changing and nothing due. Over 10 s the loop must present
 // no frame and use under 1 % of one core (user + system time of the whole process, its sound
-// thread included).
+// thread included). Also the frame rate while a tween runs.
 #include "SdlBenchScene.h"
 #include "platform/sdl/SdlHost.h"
 
@@ -54,6 +54,32 @@ void idle(benchmark::State& state, bool headless) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// While a tween runs the loop draws at about the display rate, and no faster.
+void BM_SdlTweenRate(benchmark::State& state) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("mr-bench-tween-" + std::to_string(::getpid()));
+    platform::sdl::Options o;
+    o.headless = true;
+    platform::sdl::SdlHost host(o);
+    auto scene = sdlbench::buildScene(host.stage(), dir);
+    host.run([&] { host.requestQuit(); });
+    for (auto _ : state) {
+        std::uint64_t frames0 = host.framesPresented();
+        double cpu0 = cpuSeconds();
+        auto t0 = std::chrono::steady_clock::now();
+        display::Tween::Options opt;
+        opt.onFinish = [&] { host.requestQuit(); };
+        display::tweenTo(*scene.slots[0], 1000, {.x = 600}, opt);
+        host.run();
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(wall);
+        state.counters["fps"] = static_cast<double>(host.framesPresented() - frames0) / wall;
+        state.counters["cpu_percent"] = 100 * (cpuSeconds() - cpu0) / wall;
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SdlTweenRate)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void BM_SdlIdleHeadless(benchmark::State& s) {
     idle(s, true);

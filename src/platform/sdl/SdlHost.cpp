@@ -76,8 +76,8 @@ struct SdlHost::Impl {
     std::uint64_t passes = 0;
     bool force = true;
     std::uint64_t lastPrint = 0;
-    bool presentedLastPass = false;
-    double lastAdvance = 0, lastFrame = 0;
+    double lastAdvance = 0;
+    double frameStart = 0, frameEnd = 0; // of the last frame drawn
 
     // The app is active while its window has the focus, is not minimised and the system has
     // not sent it to the background.
@@ -137,8 +137,9 @@ void SdlHost::Impl::open() {
         }
         if (!sdlRenderer) fail("Cannot make a renderer");
     }
+    // A surface has no display to wait for, whatever the renderer claims.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(sdlRenderer, &info) == 0)
+    if (window && SDL_GetRendererInfo(sdlRenderer, &info) == 0)
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -306,17 +307,22 @@ int SdlHost::Impl::timeoutMs() const {
     if (force || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return 0;
     auto& clock = display::Clock::main();
     double now = nowMs(), wait;
-    if (clock.hasRunningTweens()) {
-        // A synchronised present has already waited for the display.
-        if (vsync && presentedLastPass) return 0;
-        wait = lastFrame + kFrameMs - now;
+    bool frame = clock.hasRunningTweens();
+    if (frame) {
+        // A synchronised present returns at a refresh, so the loop goes on at once and the next
+        // present paces it; where the sync is not honoured, this still keeps it near 60 Hz.
+        if (vsync)
+            wait = frameEnd + kFrameMs - (frameEnd - frameStart) - 2 - now;
+        else
+            wait = frameStart + kFrameMs - now;
     } else {
         display::Ms due = clock.nextDue();
         if (due == display::kNever) return -1;
         wait = due - clock.now() - (now - lastAdvance);
     }
     if (wait <= 0) return 0;
-    return static_cast<int>(std::min(std::ceil(wait), 1e9));
+    // Whole milliseconds: a due task must not be woken for early, a frame should not come late.
+    return static_cast<int>(std::min(frame ? std::floor(wait) : std::ceil(wait), 1e9));
 }
 
 bool SdlHost::Impl::waitEvent(SDL_Event& e, int timeout) {
@@ -378,14 +384,13 @@ void SdlHost::run(std::function<void()> onIteration) {
         double dt = std::min(now - s.lastAdvance, kMaxStepMs);
         s.lastAdvance = now;
         if (dt > 0) display::Clock::main().advance(dt);
-        s.presentedLastPass = false;
         std::uint64_t print = s.stage.fingerprint();
         if (s.force || print != s.lastPrint) {
+            s.frameStart = nowMs();
             s.present();
+            s.frameEnd = nowMs();
             s.lastPrint = print;
             s.force = false;
-            s.presentedLastPass = true;
-            s.lastFrame = nowMs();
         }
         if (s.quit) break;
     }
