@@ -6,6 +6,7 @@
 #include "display/Library.h"
 #include "engine/Game.h"
 #include "engine/Intro.h"
+#include "engine/TipActions.h"
 #include "screens/Screens.h"
 
 #include <cmath>
@@ -70,13 +71,19 @@ Inventory::Inventory() : DisplayObject("Inventory") {
         [](display::Event&) {
             Intro* in = intro();
             if (in && in->covering()) return; // the tutorial is still on screen
-            if (onHelp) onHelp();
+            if (onHelp)
+                onHelp();
+            else
+                tips::help();
         },
         this);
     view_->addEventListener(
         display::ev::click,
         [](display::Event&) {
-            if (onView) onView();
+            if (onView)
+                onView();
+            else
+                tips::view();
         },
         this);
 
@@ -203,7 +210,10 @@ void Inventory::flushTipsNum() {
 }
 
 void Inventory::addTip() {
-    if (onAddTip) onAddTip();
+    if (onAddTip)
+        onAddTip();
+    else
+        tips::addTip();
 }
 
 display::Point Inventory::screenPos(const InventoryItem& item) const {

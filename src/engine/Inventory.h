@@ -38,7 +38,8 @@ class Inventory : public display::DisplayObject {
     static std::map<std::string, std::map<std::string, std::string>> combinations;
     static std::map<std::string, std::string> selfCombines;
 
-    // What the help and view buttons and the level-2 notice do; the hint panels set them.
+    // Stand-ins for what the help and view buttons and the level-2 notice do (tests set them);
+    // while unset, the hint panels' handlers (TipActions) run.
     static std::function<void()> onHelp, onView, onAddTip;
 
     Inventory();
