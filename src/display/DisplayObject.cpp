@@ -280,7 +280,9 @@ std::uint64_t DisplayObject::lookHash() const {
 }
 
 FillRect::FillRect(double w, double h, std::uint32_t rgb, std::string n)
-    : DisplayObject(std::move(n)), width(w), height(h), color(rgb) {}
+    : DisplayObject(std::move(n)), width(w), height(h), color(rgb) {
+    paints_ = true;
+}
 
 std::uint64_t FillRect::lookHash() const {
     return hashMix(hashMix(hashMix(DisplayObject::lookHash(), hd(width)), hd(height)), color);

@@ -95,7 +95,7 @@ class DisplayObject : public Lifetime {
     void removeChildren();
     bool contains(const DisplayObject& other) const; // self or descendant
     std::size_t numChildren() const { return children_.size(); }
-    DisplayObject& childAt(std::size_t i) const { return *children_.at(i).ptr; }
+    DisplayObject& childAt(std::size_t i) const { return *children_[i].ptr; }
     int childIndex(const DisplayObject& c) const;
     // First direct child of that name.
     DisplayObject* childByName(const std::string& n) const;
@@ -107,7 +107,7 @@ class DisplayObject : public Lifetime {
 
     // Clipping by another object's rectangle (its bounds on the stage).
     void setMask(DisplayObject* m);
-    DisplayObject* mask() const { return mask_.expired() ? nullptr : maskPtr_; }
+    DisplayObject* mask() const { return maskPtr_ && !mask_.expired() ? maskPtr_ : nullptr; }
 
     ListenerId addEventListener(const std::string& type, Handler h,
                                 const Lifetime* owner = nullptr);
@@ -127,11 +127,16 @@ class DisplayObject : public Lifetime {
 
     // The painted shape of this object alone (no children), in local units.
     virtual bool hitSelf(double, double) const { return false; }
+    // Whether this object paints anything of its own (groups do not): hit testing skips the rest.
+    bool paints() const { return paints_; }
     virtual Rect selfBounds() const { return {}; }
     // Bounds of the painted subtree in the coordinate space of `space` (nullptr: stage).
     Rect bounds(const DisplayObject* space = nullptr) const;
     // A hash of what this object looks like, for "did anything change" checks.
     virtual std::uint64_t lookHash() const;
+
+  protected:
+    bool paints_ = false;
 
   private:
     struct Slot {

@@ -8,6 +8,7 @@ Picture::Picture(std::string n) : DisplayObject(std::move(n)) {}
 
 Picture::Picture(std::shared_ptr<const Manifest> asset, const NodeSpec* spec)
     : DisplayObject(spec ? spec->name : ""), asset_(std::move(asset)), spec_(spec) {
+    paints_ = spec_ && !spec_->states.empty();
     if (spec_) {
         x = spec_->x;
         y = spec_->y;
@@ -86,12 +87,14 @@ std::uint64_t Picture::lookHash() const {
 
 TextField::TextField(std::string n) : DisplayObject(std::move(n)) {
     mouseEnabled = false;
+    paints_ = true;
 }
 
 TextField::TextField(const TextSpec& s, std::string n)
     : DisplayObject(std::move(n)), text(s.text), size(s.size), color(s.color), width(s.width),
       height(s.height), align(s.align), bold(s.bold), wrap(s.wrap) {
     mouseEnabled = false;
+    paints_ = true;
 }
 
 std::uint64_t TextField::lookHash() const {
@@ -153,6 +156,7 @@ SnapshotRenderer* snapshotRenderer() {
 Snapshot::Snapshot(const DisplayObject& src, double w, double h, std::uint32_t fill, bool opaque,
                    std::string n)
     : DisplayObject(std::move(n)), width(w), height(h), source{0, 0, w, h} {
+    paints_ = true;
     if (gSnapshotRenderer)
         image =
             gSnapshotRenderer->capture(src, static_cast<int>(w), static_cast<int>(h), fill, opaque);
@@ -161,7 +165,9 @@ Snapshot::Snapshot(const DisplayObject& src, double w, double h, std::uint32_t f
 Snapshot::Snapshot(const Snapshot& from, Rect part, std::string n)
     : DisplayObject(std::move(n)), width(part.w),
       height(part.h), source{from.source.x + part.x, from.source.y + part.y, part.w, part.h},
-      image(from.image) {}
+      image(from.image) {
+    paints_ = true;
+}
 
 std::uint64_t Snapshot::lookHash() const {
     std::uint64_t h =

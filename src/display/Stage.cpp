@@ -18,24 +18,31 @@ bool insideMask(const DisplayObject& o, Point stagePt) {
 }
 
 // Returns the object that takes the tap in `o`'s subtree: the topmost painted shape under the
-// point decides, then the nearest named, tappable ancestor inside `o` takes it.
-DisplayObject* hitIn(DisplayObject& o, const Matrix& parentM, Point stagePt) {
+// point decides, then the nearest named, tappable ancestor inside `o` takes it. `p` is the
+// point in o's parent's coordinates; each level maps it one step down (cheaply when unrotated).
+DisplayObject* hitIn(DisplayObject& o, Point p, Point stagePt) {
     if (!o.visible) return nullptr;
     if (!insideMask(o, stagePt)) return nullptr;
-    Matrix m = parentM * o.localMatrix();
+    Point lp;
+    if (o.rotation == 0 && o.scaleX == 1 && o.scaleY == 1) {
+        lp = {p.x - o.x, p.y - o.y};
+    } else if (o.rotation == 0) {
+        if (o.scaleX == 0 || o.scaleY == 0) return nullptr;
+        lp = {(p.x - o.x) / o.scaleX, (p.y - o.y) / o.scaleY};
+    } else {
+        lp = o.localMatrix().inverse().apply(p);
+    }
     for (std::size_t i = o.numChildren(); i-- > 0;) {
         DisplayObject& c = o.childAt(i);
-        DisplayObject* t = hitIn(c, m, stagePt);
+        DisplayObject* t = hitIn(c, lp, stagePt);
         // Anonymous paint belongs to us: it takes the tap only when we do.
         if (t == &c && c.name.empty()) t = o.mouseEnabled ? &o : nullptr;
         if (!t) continue;
         if (!o.mouseChildren) return o.mouseEnabled ? &o : nullptr;
         return t;
     }
-    if (!o.mouseEnabled) return nullptr;
-    Point lp = m.inverse().apply(stagePt);
-    if (o.hitSelf(lp.x, lp.y)) return &o;
-    return nullptr;
+    if (!o.mouseEnabled || !o.paints()) return nullptr;
+    return o.hitSelf(lp.x, lp.y) ? &o : nullptr;
 }
 
 // A hit that resolved to an unnamed or untappable object goes on to its named ancestors.
@@ -55,7 +62,7 @@ DisplayObject* Stage::hitTest(double px, double py) const {
     DisplayObject* t = nullptr;
     Point sp{px, py};
     for (std::size_t i = numChildren(); i-- > 0 && !t;)
-        t = hitIn(self->childAt(i), Matrix{}, sp);
+        t = hitIn(self->childAt(i), sp, sp);
     t = resolveNamed(t);
     return t == this ? nullptr : t;
 }
