@@ -145,7 +145,7 @@ TEST(Room2, EachCloseupHotspotOpensItsCloseup) {
     }
 }
 
-TEST(Room2, HandleFromTheFloorFlysFromWhereItLay) {
+TEST(Room2, HandleFromTheFloorFliesFromWhereItLay) {
     Level2 l;
     auto& handle = l.roomObj("handle");
     l.takeHandle();
@@ -217,7 +217,7 @@ TEST(Room2, HandleOpensTheCaseEveryTimeButTheExtinguisherComesOnce) {
         EXPECT_FALSE(l.roomObj("extinguisher").visible);
         EXPECT_TRUE(l.in(1, "dooropen").visible);
     }
-    EXPECT_EQ(static_cast<CloseupRoom2_1&>(l.room().closeup(1)).extinguisherTaken, true);
+    EXPECT_TRUE(static_cast<CloseupRoom2_1&>(l.room().closeup(1)).extinguisherTaken);
 }
 
 TEST(Room2, VaseBreaksOnlyUnderTheExtinguisher) {
