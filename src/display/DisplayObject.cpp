@@ -148,6 +148,7 @@ DisplayObject* DisplayObject::find(const std::string& path) const {
 }
 
 void DisplayObject::setMask(DisplayObject* m) {
+    if (m) m->isMask_ = true;
     maskPtr_ = m;
     mask_ = m ? m->token() : std::weak_ptr<void>();
 }
@@ -276,6 +277,7 @@ std::uint64_t DisplayObject::lookHash() const {
     std::uint64_t h = reinterpret_cast<std::uintptr_t>(this);
     for (double d : {x, y, scaleX, scaleY, rotation, alpha})
         h = hashMix(h, hd(d));
+    h = hashMix(h, reinterpret_cast<std::uintptr_t>(mask()));
     return hashMix(h, children_.size());
 }
 

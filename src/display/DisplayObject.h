@@ -107,6 +107,8 @@ class DisplayObject : public Lifetime {
 
     // Clipping by another object's rectangle (its bounds on the stage).
     void setMask(DisplayObject* m);
+    // An object that clips another is neither painted nor tapped itself.
+    bool isMask() const { return isMask_; }
     DisplayObject* mask() const { return maskPtr_ && !mask_.expired() ? maskPtr_ : nullptr; }
 
     ListenerId addEventListener(const std::string& type, Handler h,
@@ -137,6 +139,7 @@ class DisplayObject : public Lifetime {
 
   protected:
     bool paints_ = false;
+    bool isMask_ = false;
 
   private:
     struct Slot {

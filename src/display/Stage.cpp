@@ -21,7 +21,7 @@ bool insideMask(const DisplayObject& o, Point stagePt) {
 // point decides, then the nearest named, tappable ancestor inside `o` takes it. `p` is the
 // point in o's parent's coordinates; each level maps it one step down (cheaply when unrotated).
 DisplayObject* hitIn(DisplayObject& o, Point p, Point stagePt) {
-    if (!o.visible) return nullptr;
+    if (!o.visible || o.isMask()) return nullptr;
     if (!insideMask(o, stagePt)) return nullptr;
     Point lp;
     if (o.rotation == 0 && o.scaleX == 1 && o.scaleY == 1) {

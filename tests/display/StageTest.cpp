@@ -103,14 +103,16 @@ TEST(HitTest, PaintedShapeNotBox) {
     EXPECT_EQ(stage.hitTest(400 + 70, 300 + 70), nullptr); // inside the box, outside the disc
 }
 
-TEST(HitTest, MaskClipsTaps) {
+TEST(HitTest, MaskClipsTapsAndTakesNone) {
     Stage stage;
-    auto& m = rect(stage, "mask", 0, 0, 100, 100);
-    m.mouseEnabled = false;
+    auto& below = rect(stage, "below", 0, 0, 400, 400);
     auto& big = rect(stage, "big", 0, 0, 300, 300);
+    auto& m = rect(stage, "mask", 0, 0, 100, 100); // on top, but a mask is never tapped
+    auto before = stage.fingerprint();
     big.setMask(&m);
+    EXPECT_NE(stage.fingerprint(), before); // clipping changes what is seen
     EXPECT_EQ(stage.hitTest(50, 50), &big);
-    EXPECT_EQ(stage.hitTest(150, 150), nullptr);
+    EXPECT_EQ(stage.hitTest(150, 150), &below);
 }
 
 TEST(Pointer, ClickNeedsPressAndReleaseOnTheSameObject) {
