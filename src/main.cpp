@@ -210,6 +210,20 @@ int main(int argc, char** argv) {
             }
             platform::ScriptRunner runner(host->stage(), hooks);
             for (auto& [level, text] : demoScripts(assets / "playthrough")) {
+                // Between levels the game may ask for a rating or show an advert: the demo
+                // player declines the one and closes the other.
+                std::string prelude;
+                if (level > 1) {
+                    prelude = "wait 1000\n";
+                    for (const char* pop : {"RatePanel", "AdCard"})
+                        if (auto* o = runner.resolve(pop);
+                            o && platform::ScriptRunner::visibleOnStage(*o))
+                            prelude += std::string("tap ") +
+                                       (std::string(pop) == "RatePanel" ? "btn_close" : "AdClose") +
+                                       "\n";
+                }
+                std::istringstream pre(prelude);
+                runner.run(pre);
                 std::istringstream in(text);
                 auto r = runner.run(in);
                 if (!r.ok) {
