@@ -69,6 +69,24 @@ void BM_BuildRoom1(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildRoom1)->Unit(benchmark::kMillisecond);
 
+// The same from cold: every manifest read and parsed again, as on the first entry of a level.
+void BM_BuildRoom1Cold(benchmark::State& state) {
+    Headless h;
+    h.main->gotoGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        display::Library::main().clearCache();
+        state.ResumeTiming();
+        auto room = museum::rooms::makeRoom(1);
+        benchmark::DoNotOptimize(room.get());
+        state.PauseTiming();
+        room.reset();
+        display::Clock::main().reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildRoom1Cold)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

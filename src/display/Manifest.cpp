@@ -110,6 +110,41 @@ struct Reader {
         return out;
     }
 
+    // Alternating clear and set run lengths (LEB128), row after row, into padded bit rows.
+    std::vector<std::uint8_t> fromRuns(const std::vector<std::uint8_t>& bytes, int w, int h,
+                                       const std::string& path) const {
+        const std::size_t stride = (static_cast<std::size_t>(w) + 7) / 8;
+        const std::uint64_t total = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+        std::vector<std::uint8_t> bits(stride * static_cast<std::size_t>(h), 0);
+        std::uint64_t at = 0;
+        bool set = false;
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            std::uint64_t run = 0;
+            int shift = 0;
+            for (;;) {
+                if (i >= bytes.size() || shift > 56) fail(path, "a run length is cut short");
+                std::uint8_t b = bytes[i++];
+                run |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+                shift += 7;
+                if (!(b & 0x80)) break;
+            }
+            if (run > total - at) fail(path, "the runs cover more than the mask");
+            if (set)
+                for (std::uint64_t k = at; k < at + run; ++k) {
+                    std::size_t row = static_cast<std::size_t>(k / static_cast<std::uint64_t>(w));
+                    std::size_t col = static_cast<std::size_t>(k % static_cast<std::uint64_t>(w));
+                    bits[row * stride + col / 8] |= static_cast<std::uint8_t>(0x80u >> (col % 8));
+                }
+            at += run;
+            set = !set;
+        }
+        if (at != total)
+            fail(path, "the runs cover " + std::to_string(at) + " of " + std::to_string(total) +
+                           " units");
+        return bits;
+    }
+
     HitMask mask(const Json& j, const std::string& path) const {
         object(j, path);
         HitMask m;
@@ -118,6 +153,11 @@ struct Reader {
         m.w = integer(need(j, "w", path), path + ".w");
         m.h = integer(need(j, "h", path), path + ".h");
         if (m.w < 0 || m.h < 0) fail(path, "negative mask size");
+        if (auto runs = j.find("runs"); runs != j.end()) {
+            m.bits = fromRuns(base64(string(*runs, path + ".runs"), path + ".runs"), m.w, m.h,
+                              path + ".runs");
+            return m;
+        }
         m.bits = base64(string(need(j, "bits", path), path + ".bits"), path + ".bits");
         std::size_t expected =
             (static_cast<std::size_t>(m.w) + 7) / 8 * static_cast<std::size_t>(m.h);

@@ -98,6 +98,21 @@ TEST(ParseManifest, ReadsEveryField) {
     EXPECT_FALSE(t.text->wrap);
 }
 
+TEST(ParseManifest, ReadsMasksWrittenAsRuns) {
+    // 3 x 2 units: one clear, four set, one clear -> rows 011 and 110.
+    auto m =
+        parseManifest(R"({"version": 1, "name": "A", "atlases": ["A.png"], "root": {"name": "A",
+        "states": [{"atlas": 0, "ax": 0, "ay": 0, "aw": 6, "ah": 4, "ox": 0, "oy": 0, "w": 3, "h": 2,
+                    "mask": {"x": 0, "y": 0, "w": 3, "h": 2, "runs": "AQQB"}}]}})",
+                      "art/A.json");
+    const HitMask& mask = m.root.states.at(0).mask;
+    EXPECT_EQ(mask.bits, (std::vector<std::uint8_t>{0x60, 0xC0}));
+    EXPECT_FALSE(mask.contains(0.5, 0.5));
+    EXPECT_TRUE(mask.contains(1.5, 0.5));
+    EXPECT_TRUE(mask.contains(0.5, 1.5));
+    EXPECT_FALSE(mask.contains(2.5, 1.5));
+}
+
 TEST(ParseManifest, AbsentFieldsKeepTheirDefaults) {
     display::Manifest m = parseManifest(
         R"({"version": 1, "name": "A", "atlases": [], "root": {"name": "A",
@@ -153,6 +168,12 @@ TEST(ParseManifest, ErrorsNameTheFileAndThePlace) {
          "not base64"},
         {withState(okState + R"(, "mask": {"x": 0, "y": 0, "w": -1, "h": 1, "bits": ""}})"),
          "negative mask size"},
+        {withState(okState + R"(, "mask": {"x": 0, "y": 0, "w": 3, "h": 2, "runs": "Bw=="}})"),
+         "the runs cover more than the mask"},
+        {withState(okState + R"(, "mask": {"x": 0, "y": 0, "w": 3, "h": 2, "runs": "Ag=="}})"),
+         "the runs cover 2 of 6 units"},
+        {withState(okState + R"(, "mask": {"x": 0, "y": 0, "w": 3, "h": 2, "runs": "gA=="}})"),
+         "a run length is cut short"},
         {R"({"version": 1, "name": "A", "atlases": [], "root": {"name": "A",
              "text": {"text": "x", "color": "red"}}})",
          "root.text.color: expected #rrggbb"},

@@ -44,6 +44,36 @@ std::string base64(const std::vector<std::uint8_t>& in) {
     return out;
 }
 
+// A hit mask as alternating run lengths of clear and set units, row after row, starting with a
+// clear run, each length a LEB128 varint. Shapes are mostly long runs, so this is far smaller
+// than the bit rows and quicker to read at start-up.
+std::vector<std::uint8_t> maskRuns(const BitMask& m) {
+    std::vector<std::uint8_t> out;
+    auto put = [&out](std::uint64_t n) {
+        do {
+            std::uint8_t b = n & 0x7f;
+            n >>= 7;
+            out.push_back(static_cast<std::uint8_t>(b | (n ? 0x80 : 0)));
+        } while (n);
+    };
+    const std::size_t stride = (static_cast<std::size_t>(m.w) + 7) / 8;
+    bool current = false;
+    std::uint64_t run = 0;
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) {
+            std::size_t at = static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) / 8;
+            bool set = (m.bits[at] & (0x80u >> (x % 8))) != 0;
+            if (set != current) {
+                put(run);
+                run = 0;
+                current = set;
+            }
+            ++run;
+        }
+    if (run) put(run);
+    return out;
+}
+
 std::string hexColor(std::uint32_t c) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%06x", c & 0xffffffu);
@@ -73,7 +103,7 @@ struct ManifestWriter {
                          {"y", a.mask.y},
                          {"w", a.mask.w},
                          {"h", a.mask.h},
-                         {"bits", base64(a.mask.bits)}};
+                         {"runs", base64(maskRuns(a.mask))}};
         return j;
     }
 
