@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace display {
@@ -110,6 +112,28 @@ struct Reader {
         return out;
     }
 
+    // Sets `run` bits from unit `at` on (row-major, w per row), a byte at a time where it can.
+    static void fillRun(std::vector<std::uint8_t>& bits, std::size_t stride, std::uint64_t w,
+                        std::uint64_t at, std::uint64_t run) {
+        while (run > 0) {
+            std::size_t row = static_cast<std::size_t>(at / w);
+            std::size_t col = static_cast<std::size_t>(at % w);
+            std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(run, w - col));
+            std::uint8_t* r = bits.data() + row * stride;
+            std::size_t c = col, end = col + n;
+            for (; c < end && c % 8; ++c)
+                r[c / 8] |= static_cast<std::uint8_t>(0x80u >> (c % 8));
+            if (end - c >= 8) {
+                std::memset(r + c / 8, 0xff, (end - c) / 8);
+                c += (end - c) / 8 * 8;
+            }
+            for (; c < end; ++c)
+                r[c / 8] |= static_cast<std::uint8_t>(0x80u >> (c % 8));
+            at += n;
+            run -= n;
+        }
+    }
+
     // Alternating clear and set run lengths (LEB128), row after row, into padded bit rows.
     std::vector<std::uint8_t> fromRuns(const std::vector<std::uint8_t>& bytes, int w, int h,
                                        const std::string& path) const {
@@ -130,12 +154,7 @@ struct Reader {
                 if (!(b & 0x80)) break;
             }
             if (run > total - at) fail(path, "the runs cover more than the mask");
-            if (set)
-                for (std::uint64_t k = at; k < at + run; ++k) {
-                    std::size_t row = static_cast<std::size_t>(k / static_cast<std::uint64_t>(w));
-                    std::size_t col = static_cast<std::size_t>(k % static_cast<std::uint64_t>(w));
-                    bits[row * stride + col / 8] |= static_cast<std::uint8_t>(0x80u >> (col % 8));
-                }
+            if (set) fillRun(bits, stride, static_cast<std::uint64_t>(w), at, run);
             at += run;
             set = !set;
         }
