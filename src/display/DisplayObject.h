@@ -78,6 +78,15 @@ class DisplayObject : public Lifetime {
     bool mouseEnabled = true;  // takes taps itself
     bool mouseChildren = true; // children take taps (false: this object takes them instead)
 
+  protected:
+    // Next to the flags above: hit testing reads them all for every object.
+    bool paints_ = false;
+    bool isMask_ = false;
+
+  private:
+    DisplayObject* maskPtr_ = nullptr;
+
+  public:
     DisplayObject* parent() const { return parent_; }
 
     // Adds on top; a child already present moves to the top.
@@ -137,10 +146,6 @@ class DisplayObject : public Lifetime {
     // A hash of what this object looks like, for "did anything change" checks.
     virtual std::uint64_t lookHash() const;
 
-  protected:
-    bool paints_ = false;
-    bool isMask_ = false;
-
   private:
     struct Slot {
         DisplayObject* ptr;
@@ -162,7 +167,6 @@ class DisplayObject : public Lifetime {
     DisplayObject* parent_ = nullptr;
     std::vector<Slot> children_;
     std::vector<std::shared_ptr<Listener>> listeners_;
-    DisplayObject* maskPtr_ = nullptr;
     std::weak_ptr<void> mask_;
 };
 

@@ -17,6 +17,27 @@ bool insideMask(const DisplayObject& o, Point stagePt) {
     return r.contains(stagePt.x, stagePt.y);
 }
 
+// The point `p` (in o's parent's units) in o's own units; false when o is squashed flat.
+inline bool toLocal(const DisplayObject& o, Point p, Point& lp) {
+    if (o.rotation == 0 && o.scaleX == 1 && o.scaleY == 1) {
+        lp = {p.x - o.x, p.y - o.y};
+    } else if (o.rotation == 0) {
+        if (o.scaleX == 0 || o.scaleY == 0) return false;
+        lp = {(p.x - o.x) / o.scaleX, (p.y - o.y) / o.scaleY};
+    } else {
+        lp = o.localMatrix().inverse().apply(p);
+    }
+    return true;
+}
+
+// An object without children: its own paint only (most of a tree is such leaves).
+inline bool leafHit(const DisplayObject& o, Point p, Point stagePt) {
+    if (!o.visible || o.isMask() || !o.mouseEnabled || !o.paints()) return false;
+    if (!insideMask(o, stagePt)) return false;
+    Point lp;
+    return toLocal(o, p, lp) && o.hitSelf(lp.x, lp.y);
+}
+
 // Returns the object that takes the tap in `o`'s subtree: the topmost painted shape under the
 // point decides, then the nearest named, tappable ancestor inside `o` takes it. `p` is the
 // point in o's parent's coordinates; each level maps it one step down (cheaply when unrotated).
@@ -24,17 +45,11 @@ DisplayObject* hitIn(DisplayObject& o, Point p, Point stagePt) {
     if (!o.visible || o.isMask()) return nullptr;
     if (!insideMask(o, stagePt)) return nullptr;
     Point lp;
-    if (o.rotation == 0 && o.scaleX == 1 && o.scaleY == 1) {
-        lp = {p.x - o.x, p.y - o.y};
-    } else if (o.rotation == 0) {
-        if (o.scaleX == 0 || o.scaleY == 0) return nullptr;
-        lp = {(p.x - o.x) / o.scaleX, (p.y - o.y) / o.scaleY};
-    } else {
-        lp = o.localMatrix().inverse().apply(p);
-    }
+    if (!toLocal(o, p, lp)) return nullptr;
     for (std::size_t i = o.numChildren(); i-- > 0;) {
         DisplayObject& c = o.childAt(i);
-        DisplayObject* t = hitIn(c, lp, stagePt);
+        DisplayObject* t =
+            c.numChildren() == 0 ? (leafHit(c, lp, stagePt) ? &c : nullptr) : hitIn(c, lp, stagePt);
         // Anonymous paint belongs to us: it takes the tap only when we do.
         if (t == &c && c.name.empty()) t = o.mouseEnabled ? &o : nullptr;
         if (!t) continue;
