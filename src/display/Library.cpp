@@ -48,22 +48,22 @@ std::filesystem::path Library::atlasPath(const Manifest& m, int atlas) const {
 }
 
 std::unique_ptr<DisplayObject> buildNode(const std::shared_ptr<const Manifest>& asset,
-                                         const NodeSpec& spec) {
+                                         const NodeSpec& node) {
     std::unique_ptr<DisplayObject> obj;
-    if (spec.text) {
-        auto tf = std::make_unique<TextField>(*spec.text, spec.name);
-        tf->x = spec.x;
-        tf->y = spec.y;
-        tf->scaleX = spec.scaleX;
-        tf->scaleY = spec.scaleY;
-        tf->rotation = spec.rotation;
-        tf->alpha = spec.alpha;
-        tf->visible = spec.visible;
+    if (node.text) {
+        auto tf = std::make_unique<TextField>(*node.text, node.name);
+        tf->x = node.x;
+        tf->y = node.y;
+        tf->scaleX = node.scaleX;
+        tf->scaleY = node.scaleY;
+        tf->rotation = node.rotation;
+        tf->alpha = node.alpha;
+        tf->visible = node.visible;
         obj = std::move(tf);
     } else {
-        obj = std::make_unique<Picture>(asset, &spec);
+        obj = std::make_unique<Picture>(asset, &node);
     }
-    for (const auto& c : spec.children)
+    for (const auto& c : node.children)
         obj->addChild(buildNode(asset, c));
     return obj;
 }

@@ -35,7 +35,7 @@ class Library {
 
 // Builds display objects for a manifest node and everything below it.
 std::unique_ptr<DisplayObject> buildNode(const std::shared_ptr<const Manifest>& asset,
-                                         const NodeSpec& spec);
+                                         const NodeSpec& node);
 
 // Looks up an object a scene's code needs; throws naming the scene and the object when absent,
 // so a renamed or missing instance fails the room's build test rather than a player's game.

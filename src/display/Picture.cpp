@@ -6,8 +6,8 @@ namespace display {
 
 Picture::Picture(std::string n) : DisplayObject(std::move(n)) {}
 
-Picture::Picture(std::shared_ptr<const Manifest> asset, const NodeSpec* spec)
-    : DisplayObject(spec ? spec->name : ""), asset_(std::move(asset)), spec_(spec) {
+Picture::Picture(std::shared_ptr<const Manifest> asset, const NodeSpec* node)
+    : DisplayObject(node ? node->name : ""), asset_(std::move(asset)), spec_(node) {
     paints_ = spec_ && !spec_->states.empty();
     if (spec_) {
         x = spec_->x;

@@ -14,8 +14,8 @@ class Picture : public DisplayObject {
     static constexpr double kFrameRate = 30;
 
     Picture(std::string name = "");
-    // `spec` must live as long as `asset` (it points into it).
-    Picture(std::shared_ptr<const Manifest> asset, const NodeSpec* spec);
+    // `node` must live as long as `asset` (it points into it).
+    Picture(std::shared_ptr<const Manifest> asset, const NodeSpec* node);
 
     int currentFrame() const { return frame_; }
     int totalFrames() const;
@@ -47,7 +47,7 @@ class Picture : public DisplayObject {
 class TextField : public DisplayObject {
   public:
     explicit TextField(std::string name = "");
-    explicit TextField(const TextSpec& spec, std::string name = "");
+    explicit TextField(const TextSpec& style, std::string name = "");
     std::string text;
     double size = 20;
     std::uint32_t color = 0xf4efe3;
