@@ -57,7 +57,8 @@ void ChapterSelect::chapterComplete() {
 void ChapterSelect::onChapterUpdate() {
     for (auto* card : chapters) {
         double px = card->localToGlobal({0, 0}).x;
-        double half = card->width * card->scaleX / 2;
+        // As drawn now: scaled, and with its state's paint (the current card's glow is wider).
+        double half = card->bounds(card->parent()).w / 2;
         card->visible = !(px + half < 0 || px - half > display::Stage::kWidth);
     }
 }

@@ -75,26 +75,38 @@ TEST(ChapterSelect, InitChapterFocusesAndGivesEveryCardItsStateScaleAndVisibilit
     }
 }
 
-TEST(ChapterSelect, VisibilityUsesTheScaledWidthAndTheScreensRightEdge) {
+// The width that counts is the card's as drawn now: its scale and its state's paint (the current
+// card's glow reaches beyond the card itself).
+TEST(ChapterSelect, VisibilityUsesThePresentWidthAndTheScreensRightEdge) {
     ScreensHarness h;
     h.started();
-    auto& cs = h.chapters();
-    cs.initChapter(0);
-    auto& card = *cs.chapters[2];
-    double half = cs.cardWidth * kSmall / 2;
-    struct Case {
-        double centre;
-        bool shown;
+    auto& cs = openAt(h, 2);
+    struct Card {
+        int index;
+        double scale;
     };
-    // Wholly left of 0 or wholly right of 960 hides it; touching either edge keeps it.
-    const std::vector<Case> cases = {{-half - 0.5, false},
-                                     {-half + 0.5, true},
-                                     {960 + half - 0.5, true},
-                                     {960 + half + 0.5, false}};
-    for (const auto& c : cases) {
-        cs.strip.x = c.centre - card.x;
-        cs.onChapterUpdate();
-        EXPECT_EQ(card.visible, c.shown) << "centre " << c.centre;
+    for (const auto& c : std::vector<Card>{{3, kSmall}, {2, 1}}) {
+        auto& card = *cs.chapters[static_cast<std::size_t>(c.index)];
+        SCOPED_TRACE("card " + std::to_string(c.index));
+        ASSERT_DOUBLE_EQ(card.scaleX, c.scale);
+        double half = card.bounds().w / 2;
+        if (c.index == 2) {
+            EXPECT_GT(half, cs.cardWidth / 2) << "the current card glows";
+        }
+        struct Case {
+            double centre;
+            bool shown;
+        };
+        // Wholly left of 0 or wholly right of 960 hides it; touching either edge keeps it.
+        const std::vector<Case> cases = {{-half - 0.5, false},
+                                         {-half + 0.5, true},
+                                         {960 + half - 0.5, true},
+                                         {960 + half + 0.5, false}};
+        for (const auto& k : cases) {
+            cs.strip.x = k.centre - card.x;
+            cs.onChapterUpdate();
+            EXPECT_EQ(card.visible, k.shown) << "centre " << k.centre;
+        }
     }
 }
 
@@ -113,6 +125,7 @@ TEST(ChapterSelect, PreviousAndNextScrollOneStepWithTheirScales) {
     EXPECT_DOUBLE_EQ(cs.strip.x, -5 * step - 0.75 * step);
     EXPECT_DOUBLE_EQ(cs.chapters[6]->scaleX, kSmall + 0.75 * (1 - kSmall));
     EXPECT_DOUBLE_EQ(cs.chapters[5]->scaleX, 1 - 0.75 * (1 - kSmall));
+    EXPECT_EQ(shownCards(cs), (std::set<int>{4, 5, 6, 7})) << "card 3 has just left the screen";
     display::Clock::main().advance(250);
     EXPECT_DOUBLE_EQ(cs.strip.x, -6 * step);
     EXPECT_DOUBLE_EQ(cs.chapters[6]->scaleX, 1);
