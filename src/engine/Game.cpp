@@ -35,17 +35,22 @@ Game::~Game() {
 }
 
 void Game::gotoRoom(int level) {
+    // A level outside the list has no entry in it (and must not write past its end).
+    auto entry = [this](int l) -> Room** {
+        return l >= 0 && static_cast<std::size_t>(l) < rooms.size()
+                   ? &rooms[static_cast<std::size_t>(l)]
+                   : nullptr;
+    };
     if (room) {
         room->zoomDone2();
         room->removeBackButton();
         removeChild(*room);
-        rooms[static_cast<std::size_t>(room->roomId)] = nullptr;
+        if (auto* e = entry(room->roomId)) *e = nullptr;
         room.reset();
     }
     currentRoom = level;
     room = museum::rooms::makeRoom(level);
-    if (level >= 0 && static_cast<std::size_t>(level) < rooms.size())
-        rooms[static_cast<std::size_t>(level)] = room.get();
+    if (auto* e = entry(level)) *e = room.get();
     addChild(*room);
     room->setMask(roomMask);
     addChild(*inventory);

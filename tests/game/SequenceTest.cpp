@@ -275,3 +275,15 @@ TEST(Sequence, NothingOfADiscardedRoomRunsAgain) {
     EXPECT_EQ(h.main->game->currentRoom, 8);
     EXPECT_EQ(h.main->find("BackButton"), nullptr);
 }
+
+TEST(Sequence, OddLevelsDoNotWritePastTheRoomList) {
+    for (int odd : {-1, 0, 21, 22, 40}) {
+        SequenceHarness h;
+        h.start();
+        h.enter(odd);
+        auto& g = *h.main->game;
+        g.gotoRoom(3); // drops the odd room's entry, if it has one
+        EXPECT_EQ(g.currentRoom, 3) << odd;
+        EXPECT_EQ(g.rooms.at(3), g.room.get()) << odd;
+    }
+}
