@@ -24,8 +24,12 @@ void MainMenu::onPlay() {
 }
 
 void MainMenu::onOptions() {
-    // Shown where it lies in the stacking order: above the menu, below any game view.
-    app::Main::_instance->options->visible = true;
+    // Shown where it lies in the stacking order: above the menu, below any game view. After
+    // the last level the menu itself was moved to the top; then the options go above it, or
+    // they would open unseen under it.
+    auto& main = *app::Main::_instance;
+    main.options->visible = true;
+    if (main.childIndex(*main.options) < main.childIndex(*this)) main.addChild(*main.options);
     playClick();
 }
 

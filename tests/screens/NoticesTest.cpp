@@ -148,3 +148,16 @@ TEST(EndPanel, StaysUntilTappedAnywhereThenTheMenuIsUsable) {
     EXPECT_TRUE(h.chapters().visible);
     EXPECT_EQ(h.chapters().curChapter, 20);
 }
+
+TEST(EndPanel, OptionsOpenAboveTheMenuThatWasMovedToTheTop) {
+    ScreensHarness h;
+    h.started();
+    h.main->gameInfo.curChapter = 19;
+    h.enter(20);
+    h.finishRoom();
+    h.stage.pointerDown(30, 500); // the end screen goes
+    h.stage.pointerUp(30, 500);
+    h.tap(h.menu().optionsBtn);
+    ASSERT_TRUE(h.main->options->visible);
+    EXPECT_TRUE(h.stage.tapPoint(*h.main->options->musicBtn)) << "options opened under the menu";
+}
