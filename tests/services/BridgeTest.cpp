@@ -2,6 +2,7 @@
 
 #include "com/qiv/sdk/extension/QivSDKLoginEvent.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -216,6 +217,44 @@ TEST_F(Bridge, WithoutAChannelCallsDoNothingAndFlagsSayNo) {
     EXPECT_EQ(bridge().qiv_getVideoFlag(), "");
     EXPECT_FALSE(QivSDKInterface::isYes(bridge().qiv_getVideoFlag()));
     EXPECT_TRUE(channel.calls.empty());
+}
+
+TEST_F(Bridge, ANativeCallThatFailsIsSkippedAndTheGameGoesOn) {
+    // A native layer that throws from the functions named in `failing`.
+    struct Failing : platform::NativeChannel {
+        std::vector<std::string> failing, calls;
+        std::string call(const std::string& function, const std::optional<std::string>&) override {
+            calls.push_back(function);
+            if (std::find(failing.begin(), failing.end(), function) != failing.end())
+                throw std::runtime_error("service gone");
+            return "true";
+        }
+    } native;
+    struct Case {
+        std::vector<std::string> failing;
+        std::size_t traced;
+    };
+    const Case cases[] = {
+        {{"qiv_init", "qiv_getVideoFlag"}, 2},
+        {{"qiv_log", "qiv_init", "qiv_getVideoFlag"}, 4},
+    };
+    QivSDKInterface::setChannel(&native);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing.front());
+        native.failing = c.failing;
+        native.calls.clear();
+        traces.clear();
+        EXPECT_NO_THROW(bridge().init());
+        bool yes = true;
+        EXPECT_NO_THROW(yes = QivSDKInterface::isYes(bridge().qiv_getVideoFlag()));
+        EXPECT_FALSE(yes);
+        // The log line still goes first, and a failed log line does not stop the call.
+        EXPECT_EQ(native.calls,
+                  (std::vector<std::string>{"qiv_log", "qiv_init", "qiv_log", "qiv_getVideoFlag"}));
+        ASSERT_EQ(traces.size(), c.traced);
+        EXPECT_EQ(traces.back(), "Native call qiv_getVideoFlag failed: service gone");
+    }
+    QivSDKInterface::setChannel(nullptr);
 }
 
 TEST_F(Bridge, FirstUseCreatesTheOnlyInstanceAndASecondDirectCreationFails) {

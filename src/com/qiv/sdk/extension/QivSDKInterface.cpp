@@ -76,7 +76,13 @@ bool QivSDKInterface::isYes(const std::string& value) {
 std::string QivSDKInterface::callNative(const std::string& function,
                                         const std::optional<std::string>& arg) {
     if (!nativeChannel) return {};
-    return nativeChannel->call(function, arg);
+    // A call that fails on the native side is skipped: the game never sees the failure.
+    try {
+        return nativeChannel->call(function, arg);
+    } catch (const std::exception& e) {
+        display::trace("Native call " + function + " failed: " + e.what());
+        return {};
+    }
 }
 
 std::string QivSDKInterface::logAndCall(const std::string& line, const std::string& function,

@@ -16,7 +16,8 @@ namespace com::qiv::sdk::extension {
 // native log (a "qiv_log" call) and then calls its native function; statuses coming back are
 // logged, parsed and announced as QivSDKEvents on the bridge itself.
 //
-// Without a channel every call does nothing and answers "" (no).
+// Without a channel every call does nothing and answers "" (no); so does a call that throws
+// on the native side, after a line on the debug trace.
 class QivSDKInterface : public billing::EventSource<QivSDKEvent> {
   public:
     static constexpr const char* kSingletonMessage =
