@@ -95,6 +95,8 @@ void Room::roomReady() {
     app::SoundManager::doPlay("Success");
     if (roomId == main.gameInfo.curChapter + 1) main.chapters->chapterComplete();
     zoom = 0;
+    // An entry zoom still running would fight this one and drop its shot when it ends.
+    display::killTweensOf(this);
     startZoom(0, 1, display::Ease::QuadIn, true);
 }
 

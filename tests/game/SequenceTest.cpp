@@ -287,3 +287,21 @@ TEST(Sequence, OddLevelsDoNotWritePastTheRoomList) {
         EXPECT_EQ(g.rooms.at(3), g.room.get()) << odd;
     }
 }
+
+TEST(Sequence, ARoomCompletedDuringItsEntryZoomStillZoomsOutOnItsShot) {
+    SequenceHarness h;
+    h.start();
+    h.main->gotoGame();
+    h.main->game->gotoRoom(5);
+    auto& room = *h.main->game->room;
+    h.advance(300);
+    room.roomReady();
+    auto* shot = room.zoomShot;
+    ASSERT_TRUE(shot);
+    h.advance(600); // past the end of the entry zoom
+    ASSERT_EQ(room.zoomShot, shot);
+    EXPECT_TRUE(shot->visible);
+    EXPECT_GT(room.scaleX, 1); // zooming out, not back in
+    h.advance(400);
+    EXPECT_EQ(h.main->game->currentRoom, 6);
+}
