@@ -78,6 +78,46 @@ TEST(Walkthrough, LinesFitTheHintPanel) {
         }
 }
 
+TEST(Walkthrough, LinesGiveTheSolutionsTheRoomsCheck) {
+    // A line that hands out a code, an order or a setting must give the one the room accepts,
+    // and both languages must give the same.
+    struct Case {
+        int level, step; // step 0-based
+        const char* en;
+        const char* ch;
+    };
+    const Case cases[] = {
+        {1, 6, "2, 1, 4, 3", "2、1、4、3"},
+        {2, 4, "left, right, up", "左、右、上"},
+        {3, 0, "7 and 4", "7和4"},
+        {3, 3, "4256", "4256"},
+        {4, 2, "1:46", "1:46"},
+        {4, 5, "up, middle, down, up", "上、中、下、上"},
+        {6, 2, "2, 3, 1", "2、3、1"},
+        {7, 6, "triangle, circle, circle, triangle", "三角、圆、圆、三角"},
+        {8, 4, "triangle, diamond, hexagon, circle", "三角形、菱形、六边形、圆形"},
+        {9, 6, "705934", "705934"},
+        {11, 5, "ring, triangle, square, circle", "圆环、三角、方块、圆形"},
+        {11, 6, "square, circle, triangle, ring, star", "方块、圆形、三角、圆环、星星"},
+        {12, 7, "2-5-7-5", "2-5-7-5"},
+        {13, 5, "6724", "6724"},
+        {17, 4, "D, B, B, B, C, E, E", "D、B、B、B、C、E、E"},
+        {17, 9, "1, 3, 2, 1, 2, 1, 3, 3", "1、3、2、1、2、1、3、3"},
+        {18, 5, "7510", "7510"},
+        {18, 9, "250", "250"},
+        {19, 10, "3 8 2 5 2 7 on white, black, white, black, white, black",
+         "白、黑、白、黑、白、黑键上输入3 8 2 5 2 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " step " + std::to_string(c.step));
+        auto l = static_cast<std::size_t>(c.level - 1), i = static_cast<std::size_t>(c.step);
+        EXPECT_NE(AnswerPanel::answerAryEN[l][i].find(c.en), std::string::npos)
+            << AnswerPanel::answerAryEN[l][i];
+        EXPECT_NE(AnswerPanel::answerAryCH[l][i].find(c.ch), std::string::npos)
+            << AnswerPanel::answerAryCH[l][i];
+    }
+}
+
 TEST(HintTable, EveryStepHasExactlyOnePictureEntry) {
     std::map<std::pair<int, int>, std::string> where;
     for (const char* file : {"hints.json", "hints-pending.json"}) {
