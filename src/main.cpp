@@ -243,6 +243,7 @@ int main(int argc, char** argv) {
             host->run();
         }
     }
+    com::qiv::sdk::extension::QivSDKInterface::setChannel(nullptr); // the simulator goes next
     storage.flush();
     return rc;
 }
