@@ -80,6 +80,8 @@ void Room::zoomDone2() {
 }
 
 void Room::roomReady() {
+    // A room is completed once: a second call would restart the exit zoom on a black shot.
+    if (over()) return;
     auto& main = *app::Main::_instance;
     if (Game::_instance && Game::_instance->intro) Game::_instance->intro->visible = false;
     main.menu->visible = false;

@@ -305,3 +305,25 @@ TEST(Sequence, ARoomCompletedDuringItsEntryZoomStillZoomsOutOnItsShot) {
     h.advance(400);
     EXPECT_EQ(h.main->game->currentRoom, 6);
 }
+
+TEST(Sequence, ARoomIsCompletedOnlyOnce) {
+    SequenceHarness h;
+    h.start();
+    h.enter(5);
+    auto& room = *h.main->game->room;
+    room.roomReady();
+    auto* shot = room.zoomShot;
+    h.advance(400);
+    double scale = room.scaleX;
+    room.roomReady(); // a close-up's late call, say
+    EXPECT_EQ(room.zoomShot, shot);
+    int successes = 0;
+    for (auto& p : h.audio.plays())
+        successes += p.name == "Success";
+    EXPECT_EQ(successes, 1);
+    h.advance(20);
+    EXPECT_GE(room.scaleX, scale); // the zoom goes on where it was
+    h.advance(500);
+    EXPECT_EQ(h.main->game->currentRoom, 6);
+    EXPECT_EQ(h.args("qiv_startLevel"), (std::vector<std::string>{"5", "6"}));
+}
