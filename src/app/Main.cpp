@@ -8,7 +8,10 @@
 #include "engine/Game.h"
 #include "screens/Screens.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace app {
 
@@ -94,14 +97,27 @@ bool Main::onBackKey() {
     return true; // the system's own action (closing the app) is cancelled
 }
 
+namespace {
+
+// The value as an integer: a number is cut to its whole part ("1.5" is 1), anything else is 0.
+long long wholeNumber(const std::optional<std::string>& value) {
+    if (!value) return 0;
+    std::string_view t = *value;
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front())))
+        t.remove_prefix(1);
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back())))
+        t.remove_suffix(1);
+    if (t.size() > 1 && t.front() == '+' && t[1] != '-') t.remove_prefix(1);
+    double d = 0;
+    auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
+    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size() || !std::isfinite(d)) return 0;
+    return d >= 1e18 ? 1 : static_cast<long long>(d);
+}
+
+} // namespace
+
 void Main::onVideoResult(const std::optional<std::string>& value) {
-    int n = 0;
-    if (value) {
-        const char* b = value->data();
-        auto [ptr, ec] = std::from_chars(b, b + value->size(), n);
-        if (ec != std::errc() || ptr != b + value->size()) n = 0;
-    }
-    if (n <= 0) return;
+    if (wholeNumber(value) <= 0) return;
     gameInfo.tipsNum += 1;
     billing::SDKManager::getInstance().showToast("你获得1个提示，请在游戏中查收！");
     billing::GameDispatcher::dispatcher().dispatchEvent(billing::GameEvent("flush_tips_num"));

@@ -99,8 +99,10 @@ TEST(VideoReward, OnlyAPositiveResultGivesExactlyOneTip) {
         const char* value;
         int tips;
     };
-    for (Case c :
-         {Case{"1", 3}, Case{"3", 3}, Case{"0", 2}, Case{"", 2}, Case{"abc", 2}, Case{"-2", 2}}) {
+    // Read as an integer: a number counts by its whole part, any other text as 0.
+    for (Case c : {Case{"1", 3}, Case{"3", 3}, Case{"0", 2}, Case{"", 2}, Case{"abc", 2},
+                   Case{"-2", 2}, Case{"1.5", 3}, Case{" 2 ", 3}, Case{"+1", 3}, Case{"0.9", 2},
+                   Case{"1abc", 2}, Case{"nan", 2}, Case{"inf", 2}}) {
         Harness h;
         h.start();
         int flushes = 0;
@@ -326,4 +328,15 @@ TEST(Sequence, ARoomIsCompletedOnlyOnce) {
     h.advance(500);
     EXPECT_EQ(h.main->game->currentRoom, 6);
     EXPECT_EQ(h.args("qiv_startLevel"), (std::vector<std::string>{"5", "6"}));
+}
+
+TEST(VideoReward, ATipWonInALevelShowsOnTheBarAtOnce) {
+    SequenceHarness h;
+    h.start();
+    auto& g = h.enter(4);
+    EXPECT_EQ(g.inventory->tipsNum().text, "2");
+    billing::GameDispatcher::dispatcher().dispatchEvent(
+        billing::GameEvent("video_result", std::string("1")));
+    EXPECT_EQ(g.inventory->tipsNum().text, "3");
+    EXPECT_EQ(h.savedRecord().tipsNum, 3);
 }
