@@ -340,3 +340,22 @@ TEST(VideoReward, ATipWonInALevelShowsOnTheBarAtOnce) {
     EXPECT_EQ(g.inventory->tipsNum().text, "3");
     EXPECT_EQ(h.savedRecord().tipsNum, 3);
 }
+
+TEST(Sequence, AHotspotOpensItsNumberedCloseupAndTheBackButtonClosesIt) {
+    Harness h; // Room 2's own art: close-ups 1 to 4
+    h.start();
+    auto& room = *h.enter(2).room;
+    for (int k : {4, 1}) {
+        h.tap(room.get<display::DisplayObject>("closeup_btn_" + std::to_string(k)));
+        EXPECT_TRUE(room.closeup(k).shown()) << k;
+        int buttons = 0;
+        for (std::size_t i = 0; i < h.main->numChildren(); ++i)
+            buttons += h.main->childAt(i).name == "BackButton";
+        EXPECT_EQ(buttons, 1) << k;
+        ASSERT_TRUE(room.backBtn);
+        h.tap(*room.backBtn);
+        EXPECT_FALSE(room.closeup(k).shown()) << k;
+        EXPECT_FALSE(room.backBtn) << k;
+        EXPECT_EQ(h.main->find("BackButton"), nullptr) << k;
+    }
+}
