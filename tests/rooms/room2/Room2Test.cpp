@@ -437,3 +437,37 @@ TEST(Room2, EachActionMarksItsWalkthroughStep) {
         EXPECT_EQ(l.doneSteps(), a.done);
     }
 }
+
+// The door is taken before the panel's second is up: the room is discarded with its timer, which
+// must never fire into it (the sanitizers would catch a call into the freed close-up).
+TEST(Room2, LeavingBeforeTheSecondIsUpLeavesNoTimerBehind) {
+    Level2 l;
+    l.toLid();
+    l.turn(1, 3);
+    l.turn(3, 2);
+    l.tapBack();
+    l.tapRoom("opendoor");
+    l.h.advance(900); // zoomed away: level 3 is built and Room 2 discarded
+    ASSERT_EQ(l.h.main->game->currentRoom, 3);
+    EXPECT_EQ(Room2::_instance, nullptr);
+    l.h.advance(2000);
+    EXPECT_EQ(l.plays("OpenDoor"), 0);
+}
+
+// An open close-up covers the whole room view: no press reaches the room's hotspots below it.
+TEST(Room2, OpenCloseupsCoverTheRoom) {
+    Level2 l;
+    auto& scene = l.room().scene;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        l.tapRoom("closeup_btn_" + std::to_string(k));
+        ASSERT_TRUE(l.room().closeup(k).shown());
+        int leaks = 0;
+        for (int y = 1; y < 540; y += 4)
+            for (int x = 1; x < 850; x += 4)
+                for (auto* t = l.h.stage.hitTest(x, y); t; t = t->parent())
+                    leaks += t == &scene;
+        EXPECT_EQ(leaks, 0);
+        l.tapBack();
+    }
+}

@@ -461,3 +461,23 @@ TEST(Room3, WalkthroughByTapsMarksEveryStepInOrder) {
             EXPECT_EQ(l.step(i), i <= marks ? -1 : 0) << "after step " << marks << ", step " << i;
     }
 }
+
+// An open close-up covers the whole room view: no press reaches the room's hotspots below it.
+TEST(Room3, OpenCloseupsCoverTheRoom) {
+    Level3 l;
+    l.enterCode(); // the lasers off, so that close-up 3 can be opened
+    l.tapBack();
+    auto& scene = l.room().scene;
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        l.tapRoom("closeup_btn_" + std::to_string(k));
+        ASSERT_TRUE(l.room().closeup(k).shown());
+        int leaks = 0;
+        for (int y = 1; y < 540; y += 4)
+            for (int x = 1; x < 850; x += 4)
+                for (auto* t = l.h.stage.hitTest(x, y); t; t = t->parent())
+                    leaks += t == &scene;
+        EXPECT_EQ(leaks, 0);
+        l.tapBack();
+    }
+}
