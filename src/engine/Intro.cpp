@@ -58,6 +58,8 @@ void Intro::showArrowAt(Point p) {
 void Intro::moveArrow(Point p) {
     selector.x = p.x;
     selector.y = p.y;
+    bool underBack = p.x == kBack.x && p.y == kBack.y;
+    selector.gotoAndStop(underBack ? kArrowBeside : kArrowAt);
 }
 
 std::optional<Point> Intro::slot0() {

@@ -20,6 +20,9 @@ class Intro : public display::DisplayObject {
     static constexpr display::Point kCover{418.15, 271.8}; // the panel's cover, in close-up 2
     // The idle loop of the overlay's animation.
     static constexpr int kLoopFirst = 55, kLoopLast = 162;
+    // The arrow's looks: its tip at the point, or beside the point for a target that is drawn
+    // above the overlay (the back button lies on Main's display, above the game view).
+    static constexpr int kArrowAt = 1, kArrowBeside = 2;
 
     Intro();
     ~Intro() override;

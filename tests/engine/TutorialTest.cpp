@@ -126,6 +126,38 @@ TEST(Tutorial, ArrowFollowsTheScrewdriverBetweenSlotAndCover) {
     EXPECT_EQ(in.tutorialStage, 5);
 }
 
+TEST(Tutorial, ArrowIsNeverHiddenUnderTheBackButton) {
+    // The back button lies above the overlay, so an arrow drawn under it cannot be seen.
+    struct Case {
+        int actions;
+        bool selectScrewdriver;
+        display::Point at;
+    };
+    const Case cases[] = {
+        {2, false, Intro::kScrewdriver},
+        {3, false, Intro::kBack},
+        {5, false, {906, 48}}, // slot 0
+        {5, true, Intro::kCover},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actions);
+        Level1 l;
+        l.play(c.actions);
+        if (c.selectScrewdriver) l.tapSlot(0);
+        Intro& in = l.intro();
+        ASSERT_TRUE(in.selector.visible);
+        EXPECT_TRUE(in.arrowAt(c.at));
+        ASSERT_TRUE(l.room().backBtn);
+        display::Rect arrow = in.selector.bounds(), back = l.room().backBtn->bounds();
+        ASSERT_FALSE(arrow.empty());
+        bool overlap = arrow.x < back.x + back.w && back.x < arrow.x + arrow.w &&
+                       arrow.y < back.y + back.h && back.y < arrow.y + arrow.h;
+        EXPECT_FALSE(overlap) << "arrow " << arrow.x << "," << arrow.y << " " << arrow.w << "x"
+                              << arrow.h << " back " << back.x << "," << back.y << " " << back.w
+                              << "x" << back.h;
+    }
+}
+
 TEST(Tutorial, CoverIgnoresOtherSelections) {
     Level1 l;
     l.play(5);
