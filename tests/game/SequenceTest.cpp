@@ -69,16 +69,28 @@ TEST(Startup, HighChapterIsClampedInMemoryOnlyAndSilentRecordStartsSilent) {
 }
 
 TEST(Startup, BackKeyOnlyAsksForTheExitDialogEachTime) {
-    Harness h;
-    h.start();
-    h.enter(1);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(h.events.backKey());
-    EXPECT_EQ(h.calls("qiv_exit"), 2);
-    auto reports = h.args("qiv_submitExtraData");
-    ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(nlohmann::json::parse(reports[2])["dataType"], 5);
-    EXPECT_TRUE(h.main->game->visible);
+    enum class Where { Menu, Room, Closeup };
+    for (Where where : {Where::Menu, Where::Room, Where::Closeup}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        SequenceHarness h;
+        h.start();
+        engine::Room* room = nullptr;
+        if (where != Where::Menu) room = h.enter(4).room.get();
+        if (where == Where::Closeup) h.tap(room->get<display::DisplayObject>("closeup_btn_1"));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(h.events.backKey());
+        EXPECT_EQ(h.calls("qiv_exit"), 2);
+        auto reports = h.args("qiv_submitExtraData");
+        ASSERT_EQ(reports.size(), 3u);
+        EXPECT_EQ(nlohmann::json::parse(reports[1])["dataType"], 5);
+        EXPECT_EQ(nlohmann::json::parse(reports[2])["dataType"], 5);
+        EXPECT_EQ(h.main->menu->visible, where == Where::Menu);
+        EXPECT_EQ(h.main->game && h.main->game->visible, where != Where::Menu);
+        if (where == Where::Closeup) {
+            EXPECT_TRUE(room->closeup(1).shown());
+            EXPECT_TRUE(room->backBtn);
+        }
+    }
 }
 
 TEST(Startup, BackgroundMutesAndFlushesSaves) {
@@ -132,6 +144,14 @@ TEST(Sequence, EnteringALevelRaisesMaxLevelAndReportsTheStart) {
     EXPECT_EQ(h.main->game->inventory->roomNum().text, "Level 3");
 }
 
+TEST(Sequence, LevelLabelIsTheSameInBothLanguages) {
+    for (int lang : {1, 2}) {
+        SequenceHarness h;
+        h.start(lang);
+        EXPECT_EQ(h.enter(12).inventory->roomNum().text, "Level 12") << lang;
+    }
+}
+
 TEST(Sequence, EachGameViewIsNewAndTheOldOneIsGone) {
     SequenceHarness h;
     h.start();
@@ -143,6 +163,21 @@ TEST(Sequence, EachGameViewIsNewAndTheOldOneIsGone) {
     EXPECT_TRUE(alive.expired());
     EXPECT_EQ(g2.getCurAnswerState(), std::vector<int>(6, 0));
     EXPECT_EQ(engine::Game::_instance, &g2);
+}
+
+TEST(Sequence, ANewGameViewStartsWithAnEmptyBarAndOpenSteps) {
+    Harness h; // Room 2's own art: the handle is an item
+    h.start();
+    auto& g1 = h.enter(2);
+    h.tap(g1.room->get<display::DisplayObject>("handle"));
+    h.advance(700);
+    ASSERT_TRUE(g1.inventory->hasItem("ItemHandle"));
+    ASSERT_EQ(g1.getCurAnswerState().at(0), -1);
+    auto& g2 = h.enter(2);
+    EXPECT_FALSE(g2.inventory->hasItem("ItemHandle"));
+    for (auto* slot : engine::Inventory::slots)
+        EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(g2.getCurAnswerState(), std::vector<int>(g2.getCurAnswerState().size(), 0));
 }
 
 TEST(Sequence, StepStatesFollowTheirRules) {
@@ -254,8 +289,10 @@ TEST(Sequence, AfterLevelTwentyTheEndScreenShowsOverTheMenu) {
     h.native.answers["qiv_getIntersFlag"] = "true";
     h.start();
     h.enter(20);
+    engine::Inventory::addItem("ItemKey");
     finishStandInRoom(h);
     EXPECT_EQ(h.main->game->currentRoom, 21);
+    EXPECT_FALSE(h.main->game->inventory->hasItem("ItemKey"));
     EXPECT_TRUE(h.main->menu->visible);
     EXPECT_FALSE(h.main->game->inventory->visible);
     EXPECT_EQ(h.main->childAt(h.main->numChildren() - 1).name, "EndPanel");
@@ -358,4 +395,31 @@ TEST(Sequence, AHotspotOpensItsNumberedCloseupAndTheBackButtonClosesIt) {
         EXPECT_FALSE(room.backBtn) << k;
         EXPECT_EQ(h.main->find("BackButton"), nullptr) << k;
     }
+}
+
+TEST(SaveData, WritesTheStoreThenTheFileAndTracesEveryField) {
+    Harness h;
+    {
+        platform::Storage s(h.dir);
+        s.write(app::Main::kStoreName, R"({"oldEntry":7,"tipsNum":0})");
+    }
+    h.start();
+    h.main->gameInfo.tipsNum = 5;
+    h.traces.clear();
+    h.main->saveData();
+    h.storage->flush();
+    ASSERT_FALSE(h.traces.empty());
+    EXPECT_EQ(h.traces.front(), "Saving data!");
+    for (const char* line : {"tipsNum: 5", "curChapter: 0", "maxLevel: 1", "showed: false"})
+        EXPECT_TRUE(h.traced(line)) << line;
+    auto store = nlohmann::json::parse(h.storage->read(app::Main::kStoreName).value_or("null"));
+    ASSERT_TRUE(store.is_object());
+    EXPECT_EQ(store["tipsNum"], 5);
+    EXPECT_EQ(store["oldEntry"], 7); // entries are never deleted
+    auto fields = h.main->gameInfo.toObject();
+    for (auto& [k, v] : fields.items())
+        EXPECT_EQ(store[k], v) << k;
+    // The store is only a mirror: without it the record still comes from the save file.
+    std::filesystem::remove(h.storage->path(app::Main::kStoreName));
+    EXPECT_EQ(h.savedRecord().tipsNum, 5);
 }
