@@ -88,6 +88,9 @@ void Room::roomReady() {
     main.options->visible = false;
     main.howToPlay->visible = false;
     if (backBtn) goBack();
+    // A room's own goBack may keep its button (an inner view it closes first); none may stay
+    // over the exit zoom.
+    removeBackButton();
     zoomDone2();
     auto shot = std::make_unique<display::Snapshot>(*this, 850, 540, 0x000000, true, "zoomShot");
     for (std::size_t i = 0; i < numChildren(); ++i)

@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include "engine/Intro.h"
 #include "engine/Inventory.h"
 #include "screens/Screens.h"
 
@@ -243,6 +244,20 @@ TEST(Sequence, BackButtonClosesTheCloseupAndARoomCompletedWithOneOpenClosesIt) {
     EXPECT_FALSE(room.closeup(1).shown());
     EXPECT_EQ(h.main->find("BackButton"), nullptr);
     EXPECT_EQ(room.roomState, "over");
+}
+
+TEST(Sequence, TheBackButtonGoesBeforeTheExitZoomEvenWhenTheRoomKeepsItsView) {
+    Harness h; // Room 1's tutorial keeps the statue close-up open until the screwdriver is taken
+    h.start();
+    h.advance(2100);
+    auto& g = h.enter(1);
+    h.tap(*g.intro);
+    auto& room = *g.room;
+    h.tap(room.get<display::DisplayObject>("closeup_btn_5"));
+    ASSERT_TRUE(room.backBtn);
+    room.roomReady();
+    EXPECT_FALSE(room.backBtn);
+    EXPECT_EQ(h.main->find("BackButton"), nullptr);
 }
 
 TEST(Sequence, ZoomKeepsTheMiddleFixedAndRunsOnASnapshot) {
