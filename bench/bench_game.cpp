@@ -87,6 +87,21 @@ void BM_BuildRoom1Cold(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildRoom1Cold)->Unit(benchmark::kMillisecond);
 
+// A tap in a real room: the whole display as a player in level 2 has it (menus hidden, the
+// game view, the room, the inventory bar).
+void BM_HitTestInRoom2(benchmark::State& state) {
+    Headless h;
+    h.main->gotoGame();
+    h.main->game->gotoRoom(2);
+    display::Clock::main().advance(1000);
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 840 ? 0 : x + 7.3;
+        benchmark::DoNotOptimize(h.stage.hitTest(x, 300));
+    }
+}
+BENCHMARK(BM_HitTestInRoom2);
+
 } // namespace
 
 BENCHMARK_MAIN();
