@@ -54,11 +54,17 @@ void BM_SaveData(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveData);
 
-// Level 1's room with its five close-ups, from compiled art (manifests cached after the first).
-void BM_BuildRoom1(benchmark::State& state) {
+// Level 1's room with its five close-ups, from compiled art: warm (manifests cached after the
+// first build) and cold (every manifest read and parsed again, as on a level's first entry).
+void buildRoom1(benchmark::State& state, bool cold) {
     Headless h;
     h.main->gotoGame();
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            display::Library::main().clearCache();
+            state.ResumeTiming();
+        }
         auto room = museum::rooms::makeRoom(1);
         benchmark::DoNotOptimize(room.get());
         state.PauseTiming();
@@ -66,25 +72,14 @@ void BM_BuildRoom1(benchmark::State& state) {
         display::Clock::main().reset();
         state.ResumeTiming();
     }
+}
+void BM_BuildRoom1(benchmark::State& state) {
+    buildRoom1(state, false);
+}
+void BM_BuildRoom1Cold(benchmark::State& state) {
+    buildRoom1(state, true);
 }
 BENCHMARK(BM_BuildRoom1)->Unit(benchmark::kMillisecond);
-
-// The same from cold: every manifest read and parsed again, as on the first entry of a level.
-void BM_BuildRoom1Cold(benchmark::State& state) {
-    Headless h;
-    h.main->gotoGame();
-    for (auto _ : state) {
-        state.PauseTiming();
-        display::Library::main().clearCache();
-        state.ResumeTiming();
-        auto room = museum::rooms::makeRoom(1);
-        benchmark::DoNotOptimize(room.get());
-        state.PauseTiming();
-        room.reset();
-        display::Clock::main().reset();
-        state.ResumeTiming();
-    }
-}
 BENCHMARK(BM_BuildRoom1Cold)->Unit(benchmark::kMillisecond);
 
 // A tap in a real room: the whole display as a player in level 2 has it (menus hidden, the

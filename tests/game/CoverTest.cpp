@@ -5,8 +5,9 @@
 
 using namespace testing_support;
 
-// An open close-up takes every tap on the room view (the bar aside): none reaches the room.
-TEST(Cover, AnOpenCloseupLetsNoTapThroughToTheRoom) {
+namespace {
+// Runs `check` with each close-up of each built room open in its room (tutorial overlay off).
+template <class Check> void withEachCloseupOpen(Check check) {
     for (int level = 1; level <= 20; ++level) {
         if (!museum::rooms::hasRoom(level)) continue;
         Harness h;
@@ -17,20 +18,28 @@ TEST(Cover, AnOpenCloseupLetsNoTapThroughToTheRoom) {
         for (int k = 1; k <= room.numCloseups; ++k) {
             auto& c = room.closeup(k);
             room.addChild(c);
-            int leaks = 0;
-            std::string first;
-            for (double y = 1; y < 540; y += 7)
-                for (double x = 1; x < 850; x += 7) {
-                    auto* o = h.stage.hitTest(x, y);
-                    if (o && (c.contains(*o) || g.inventory->contains(*o))) continue;
-                    if (!leaks++)
-                        first = (o ? o->name : "nothing") + " at " + std::to_string(int(x)) + "," +
-                                std::to_string(int(y));
-                }
-            EXPECT_EQ(leaks, 0) << c.name << ": " << first;
-            room.removeChild(c);
+            check(h, g, room, c);
+            if (c.parent()) room.removeChild(c);
         }
     }
+}
+} // namespace
+
+// An open close-up takes every tap on the room view (the bar aside): none reaches the room.
+TEST(Cover, AnOpenCloseupLetsNoTapThroughToTheRoom) {
+    withEachCloseupOpen([](Harness& h, engine::Game& g, engine::Room&, engine::Closeup& c) {
+        int leaks = 0;
+        std::string first;
+        for (double y = 1; y < 540; y += 7)
+            for (double x = 1; x < 850; x += 7) {
+                auto* o = h.stage.hitTest(x, y);
+                if (o && (c.contains(*o) || g.inventory->contains(*o))) continue;
+                if (!leaks++)
+                    first = (o ? o->name : "nothing") + " at " + std::to_string(int(x)) + "," +
+                            std::to_string(int(y));
+            }
+        EXPECT_EQ(leaks, 0) << c.name << ": " << first;
+    });
 }
 
 namespace {
@@ -43,24 +52,14 @@ void listening(display::DisplayObject& o, std::vector<display::DisplayObject*>& 
 
 // The back button, on top of an open close-up, hides nothing of it that could be tapped without.
 TEST(Cover, TheBackButtonHidesNothingThatWaitsForATap) {
-    for (int level = 1; level <= 20; ++level) {
-        if (!museum::rooms::hasRoom(level)) continue;
-        Harness h;
-        h.start();
-        auto& g = h.enter(level);
-        g.intro->visible = false;
-        auto& room = *g.room;
-        for (int k = 1; k <= room.numCloseups; ++k) {
-            auto& c = room.closeup(k);
-            room.addChild(c);
-            std::vector<display::DisplayObject*> objs, tappable;
-            listening(c, objs);
-            for (auto* o : objs)
-                if (h.stage.tapPoint(*o)) tappable.push_back(o);
-            room.addBackButton();
-            for (auto* o : tappable)
-                EXPECT_TRUE(h.stage.tapPoint(*o)) << c.name << "/" << o->name;
-            room.goBack();
-        }
-    }
+    withEachCloseupOpen([](Harness& h, engine::Game&, engine::Room& room, engine::Closeup& c) {
+        std::vector<display::DisplayObject*> objs, tappable;
+        listening(c, objs);
+        for (auto* o : objs)
+            if (h.stage.tapPoint(*o)) tappable.push_back(o);
+        room.addBackButton();
+        for (auto* o : tappable)
+            EXPECT_TRUE(h.stage.tapPoint(*o)) << c.name << "/" << o->name;
+        room.goBack();
+    });
 }
