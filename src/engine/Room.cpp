@@ -5,28 +5,59 @@
 #include "display/Timer.h"
 #include "engine/Game.h"
 #include "engine/Intro.h"
-#include "museum/rooms/Registry.h"
+#include "engine/Inventory.h"
 #include "screens/Screens.h"
 
 namespace engine {
 
 using display::Event;
 
-Room::Room(int id, int n, std::unique_ptr<display::Picture> art)
-    : DisplayObject("Room" + std::to_string(id)), roomId(id), numCloseups(n),
-      scene(addChild(std::move(art))) {}
+View::View(std::unique_ptr<display::Picture> art, std::string name)
+    : DisplayObject(name.empty() ? art->name : std::move(name)), scene(addChild(std::move(art))) {}
+
+void View::show(std::initializer_list<const char*> paths) const {
+    for (const char* p : paths)
+        get<display::DisplayObject>(p).visible = true;
+}
+
+void View::hide(std::initializer_list<const char*> paths) const {
+    for (const char* p : paths)
+        get<display::DisplayObject>(p).visible = false;
+}
+
+void View::passAnswer(unsigned step) {
+    if (Game::_instance) Game::_instance->passAnswer(step);
+}
+
+void takeItem(const std::string& item, display::DisplayObject& picture, display::Point offset) {
+    Inventory::addItem(item, picture.x + offset.x, picture.y + offset.y);
+    picture.mouseEnabled = false;
+    picture.visible = false;
+}
+
+Room::Room(int id, std::unique_ptr<display::Picture> art, std::vector<std::string> hotspots,
+           std::vector<CloseupMaker> closeups)
+    : View(std::move(art), "Room" + std::to_string(id)), roomId(id),
+      numCloseups(static_cast<int>(closeups.size())), hotspots_(std::move(hotspots)),
+      makers_(std::move(closeups)) {}
 
 Room::~Room() {
     removeBackButton();
 }
 
 void Room::init() {
-    for (int k = 1; k <= numCloseups; ++k)
-        closeups.push_back(museum::rooms::makeCloseup(roomId, k, *this));
+    for (auto& make : makers_)
+        closeups.push_back(make(*this));
+    makers_.clear();
+    for (auto& name : hotspots_)
+        clickables.push_back(&get<display::DisplayObject>(name));
     for (auto* c : clickables)
         c->addEventListener(
             display::ev::press, [this](Event& e) { itemClicked(e); }, this);
     visible = true;
+    setUp();
+    alpha = 0;
+    showMe();
 }
 
 void Room::itemClicked(Event& e) {
@@ -34,8 +65,20 @@ void Room::itemClicked(Event& e) {
     if (n.find("closeup_btn") == std::string::npos || n.empty()) return;
     int k = n.back() - '0';
     if (k < 1 || k > static_cast<int>(closeups.size())) return;
+    openCloseup(k);
+}
+
+void Room::openCloseup(int k) {
     addChild(closeup(k));
     addBackButton();
+}
+
+bool Room::isOpenCloseup(const Closeup& c) const {
+    if (c.parent() != this) return false;
+    for (std::size_t i = numChildren(); i-- > 0;)
+        for (auto& other : closeups)
+            if (&childAt(i) == other.get()) return other.get() == &c;
+    return false;
 }
 
 void Room::showMe() {
@@ -121,12 +164,14 @@ void Room::removeBackButton() {
 
 void Room::goBack() {
     for (auto& c : closeups)
-        if (c->parent() == this) removeChild(*c);
+        if (c->parent() == this) {
+            removeChild(*c);
+            ++c->closings_;
+        }
     removeBackButton();
 }
 
-Closeup::Closeup(Room& r, std::unique_ptr<display::Picture> art)
-    : DisplayObject(art->name), room(r), scene(addChild(std::move(art))) {}
+Closeup::Closeup(Room& r, std::unique_ptr<display::Picture> art) : View(std::move(art)), room(r) {}
 
 void Closeup::onClick(const std::string& path, std::function<void()> fn) {
     get<display::DisplayObject>(path).addEventListener(
@@ -146,9 +191,31 @@ void Closeup::onPress(const std::string& path, std::function<void()> fn) {
         this);
 }
 
-void Closeup::closeLater(display::Ms delayMs) {
-    Room* r = &room;
-    display::delayedCall(*this, delayMs, [r] { r->goBack(); });
+void Closeup::pickup(Pickup p, std::function<void()> then) {
+    auto take = [this, p, then = std::move(then)] {
+        auto& hotspot = get<display::DisplayObject>(p.at);
+        takeItem(p.item, p.picture.empty() ? hotspot : get<display::DisplayObject>(p.picture),
+                 p.offset);
+        hotspot.mouseEnabled = false;
+        hotspot.visible = false;
+        if (!p.roomCopy.empty()) room.get<display::DisplayObject>(p.roomCopy).visible = false;
+        for (unsigned s : p.steps)
+            passAnswer(s);
+        if (then) then();
+    };
+    if (p.onPress)
+        onPress(p.at, std::move(take));
+    else
+        onClick(p.at, std::move(take));
+}
+
+void Closeup::closeLater(display::Ms delayMs, std::function<void()> then) {
+    display::Clock::main().cancel(closeTask_);
+    closeTask_ = display::delayedCall(*this, delayMs, [this, closings = closings_, then] {
+        closeTask_ = 0;
+        if (then) then();
+        if (closings_ == closings && room.isOpenCloseup(*this)) room.goBack();
+    });
 }
 
 } // namespace engine

@@ -5,10 +5,9 @@
 
 namespace museum::rooms {
 
-// Rooms by level and close-ups by level and index (Room<level>, CloseupRoom<level>_<k>).
-// A level whose room is not built yet gets a plain stand-in room with one close-up and a door.
+// Rooms by level (Room<level>), made and initialised. A level whose room is not built yet gets
+// a plain stand-in room with one close-up and a door.
 std::unique_ptr<engine::Room> makeRoom(int level);
-std::unique_ptr<engine::Closeup> makeCloseup(int level, int k, engine::Room& room);
 bool hasRoom(int level);
 // Test only: every level plays the stand-in room, so the level sequence can be tested on its own.
 void useStandInsForTests(bool on);

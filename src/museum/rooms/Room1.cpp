@@ -4,43 +4,28 @@
 #include "display/Timer.h"
 #include "engine/Game.h"
 #include "engine/Intro.h"
-#include "engine/Inventory.h"
+#include "museum/rooms/room1/CloseupRoom1_1.h"
+#include "museum/rooms/room1/CloseupRoom1_2.h"
+#include "museum/rooms/room1/CloseupRoom1_3.h"
+#include "museum/rooms/room1/CloseupRoom1_4.h"
+#include "museum/rooms/room1/CloseupRoom1_5.h"
 
 namespace museum::rooms {
 
-using display::DisplayObject;
-using display::Picture;
-using engine::Inventory;
-
-Room1* Room1::_instance = nullptr;
+Room1::Room1()
+    : RoomOf(1,
+             {"note2", "closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4",
+              "closeup_btn_5", "door"},
+             engine::closeupsOf<room1::CloseupRoom1_1, room1::CloseupRoom1_2, room1::CloseupRoom1_3,
+                                room1::CloseupRoom1_4, room1::CloseupRoom1_5>()) {}
 
 engine::Intro* Room1::intro() {
     return engine::Game::_instance ? engine::Game::_instance->intro.get() : nullptr;
 }
 
-void Room1::passAnswer(unsigned step) {
-    if (engine::Game::_instance) engine::Game::_instance->passAnswer(step);
-}
-
-Room1::Room1() : Room(1, 5, display::Library::main().create("Room1")) {
-    _instance = this;
-    clickables = {&get<DisplayObject>("note2"),         &get<DisplayObject>("closeup_btn_1"),
-                  &get<DisplayObject>("closeup_btn_2"), &get<DisplayObject>("closeup_btn_3"),
-                  &get<DisplayObject>("closeup_btn_4"), &get<DisplayObject>("closeup_btn_5"),
-                  &get<DisplayObject>("door")};
-    Room1::init();
-}
-
-Room1::~Room1() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void Room1::init() {
-    Room::init();
-    get("door").visible = false;
+void Room1::setUp() {
+    hide({"door"});
     get("background").gotoAndStop(1);
-    alpha = 0;
-    showMe();
     display::delayedCall(*this, 200, [] {
         auto* game = engine::Game::_instance;
         if (!game || !game->intro) return;
@@ -70,10 +55,7 @@ void Room1::itemClicked(display::Event& e) {
         in->setText(app::Main::_instance->fontAry.at(5));
         in->setTakesPresses(false);
     } else if (name == "note2") {
-        auto& note = get("note2");
-        Inventory::addItem("ItemNote2", note.x, note.y);
-        note.mouseEnabled = false;
-        note.visible = false;
+        engine::takeItem("ItemNote2", get("note2"));
         passAnswer(2);
     } else if (name == "door" && roomState == "play") {
         roomReady();

@@ -1,38 +1,22 @@
 #include "museum/rooms/Room2.h"
 
-#include "engine/Game.h"
-#include "engine/Inventory.h"
+#include "museum/rooms/room2/CloseupRoom2_1.h"
+#include "museum/rooms/room2/CloseupRoom2_2.h"
+#include "museum/rooms/room2/CloseupRoom2_3.h"
+#include "museum/rooms/room2/CloseupRoom2_4.h"
 
 namespace museum::rooms {
 
-using display::DisplayObject;
-using engine::Inventory;
+Room2::Room2()
+    : RoomOf(2,
+             {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4", "handle",
+              "opendoor"},
+             engine::closeupsOf<room2::CloseupRoom2_1, room2::CloseupRoom2_2, room2::CloseupRoom2_3,
+                                room2::CloseupRoom2_4>()) {}
 
-Room2* Room2::_instance = nullptr;
-
-void Room2::passAnswer(unsigned step) {
-    if (engine::Game::_instance) engine::Game::_instance->passAnswer(step);
-}
-
-Room2::Room2() : Room(2, 4, display::Library::main().create("Room2")) {
-    _instance = this;
-    clickables = {&get<DisplayObject>("closeup_btn_1"), &get<DisplayObject>("closeup_btn_2"),
-                  &get<DisplayObject>("closeup_btn_3"), &get<DisplayObject>("closeup_btn_4"),
-                  &get<DisplayObject>("handle"),        &get<DisplayObject>("opendoor")};
-    Room2::init();
-}
-
-Room2::~Room2() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void Room2::init() {
-    Room::init();
-    get("vasebroken").visible = false;
-    get("opendoor").visible = false;
+void Room2::setUp() {
+    hide({"vasebroken", "opendoor"});
     get("background").gotoAndStop(1);
-    alpha = 0;
-    showMe();
 }
 
 void Room2::itemClicked(display::Event& e) {
@@ -41,10 +25,7 @@ void Room2::itemClicked(display::Event& e) {
     Room::itemClicked(e);
 
     if (name == "handle") {
-        auto& handle = get("handle");
-        Inventory::addItem("ItemHandle", handle.x, handle.y);
-        handle.mouseEnabled = false;
-        handle.visible = false;
+        engine::takeItem("ItemHandle", get("handle"));
         passAnswer(0);
     } else if (name == "opendoor") {
         roomReady();
@@ -57,7 +38,7 @@ void Room2::itemClicked(display::Event& e) {
 void Room2::goBack() {
     Room::goBack();
     if (closeup(4).done) {
-        get("opendoor").visible = true;
+        show({"opendoor"});
         get("background").gotoAndStop(2);
     }
 }

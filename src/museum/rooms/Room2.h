@@ -6,17 +6,15 @@ namespace museum::rooms {
 // Level 2. The handle from the floor opens the fire-extinguisher case, the extinguisher smashes
 // the vase, the lock pick inside opens the lid of the door panel, and its three switches set as
 // the note shows open the door.
-class Room2 : public engine::Room {
+class Room2 : public engine::RoomOf<Room2> {
   public:
-    static Room2* _instance;
     Room2();
-    ~Room2() override;
 
-    void init() override;
     void itemClicked(display::Event& e) override;
     void goBack() override;
 
-    static void passAnswer(unsigned step);
+  protected:
+    void setUp() override;
 };
 
 } // namespace museum::rooms

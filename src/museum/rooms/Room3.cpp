@@ -1,40 +1,25 @@
 #include "museum/rooms/Room3.h"
 
 #include "app/SoundManager.h"
-#include "engine/Game.h"
 #include "engine/Inventory.h"
+#include "museum/rooms/room3/CloseupRoom3_1.h"
+#include "museum/rooms/room3/CloseupRoom3_2.h"
+#include "museum/rooms/room3/CloseupRoom3_3.h"
 
 namespace museum::rooms {
 
 using display::DisplayObject;
 using engine::Inventory;
 
-Room3* Room3::_instance = nullptr;
+Room3::Room3()
+    : RoomOf(3,
+             {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "cabinet_btn", "door", "exit_btn"},
+             engine::closeupsOf<room3::CloseupRoom3_1, room3::CloseupRoom3_2,
+                                room3::CloseupRoom3_3>()) {}
 
-void Room3::passAnswer(unsigned step) {
-    if (engine::Game::_instance) engine::Game::_instance->passAnswer(step);
-}
-
-Room3::Room3() : Room(3, 3, display::Library::main().create("Room3")) {
-    _instance = this;
-    clickables = {&get<DisplayObject>("closeup_btn_1"), &get<DisplayObject>("closeup_btn_2"),
-                  &get<DisplayObject>("closeup_btn_3"), &get<DisplayObject>("cabinet_btn"),
-                  &get<DisplayObject>("door"),          &get<DisplayObject>("exit_btn")};
-    Room3::init();
-}
-
-Room3::~Room3() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void Room3::init() {
-    Room::init();
-    for (const char* n :
-         {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "box_closed", "cabinet", "cabinet_btn",
-          "noteimg", "lasers", "screw", "door", "exit_btn"})
-        get<DisplayObject>(n).visible = true;
-    alpha = 0;
-    showMe();
+void Room3::setUp() {
+    show({"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "box_closed", "cabinet", "cabinet_btn",
+          "noteimg", "lasers", "screw", "door", "exit_btn"});
 }
 
 void Room3::itemClicked(display::Event& e) {
@@ -49,10 +34,8 @@ void Room3::itemClicked(display::Event& e) {
             Inventory::_instance->removeItemOfType("ItemKey");
             app::SoundManager::doPlay("SFXRoom3Safe");
         } else if (!cabinet.visible) {
-            auto& note = get<DisplayObject>("noteimg");
-            get<DisplayObject>("cabinet_btn").visible = false;
-            note.visible = false;
-            Inventory::addItem("ItemNote", note.x, note.y);
+            hide({"cabinet_btn"});
+            engine::takeItem("ItemNote", get<DisplayObject>("noteimg"));
             passAnswer(2);
         }
     } else if (name == "door") {

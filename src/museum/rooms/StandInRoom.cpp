@@ -26,19 +26,12 @@ display::DisplayObject& box(display::DisplayObject& parent, const std::string& n
 } // namespace
 
 StandInRoom::StandInRoom(int level)
-    : Room(level, 1, paint("Room" + std::to_string(level), 0x1f4e5a)) {
+    : Room(level, paint("Room" + std::to_string(level), 0x1f4e5a),
+           {"door", "doorOpen", "closeup_btn_1"},
+           {[level](engine::Room& r) { return std::make_unique<StandInCloseup>(r, level, 1); }}) {
     box(scene, "door", 600, 140, 120, 260, 0x7a4a2b);
     box(scene, "doorOpen", 600, 140, 120, 260, 0x111111).visible = false;
     box(scene, "closeup_btn_1", 200, 250, 100, 100, 0xc9a24a);
-    clickables = {&get<display::DisplayObject>("door"), &get<display::DisplayObject>("doorOpen"),
-                  &get<display::DisplayObject>("closeup_btn_1")};
-    StandInRoom::init();
-}
-
-void StandInRoom::init() {
-    Room::init();
-    alpha = 0;
-    showMe();
 }
 
 void StandInRoom::itemClicked(display::Event& e) {

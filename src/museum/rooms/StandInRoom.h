@@ -10,7 +10,6 @@ namespace museum::rooms {
 class StandInRoom : public engine::Room {
   public:
     explicit StandInRoom(int level);
-    void init() override;
     void itemClicked(display::Event& e) override;
     void goBack() override;
 };

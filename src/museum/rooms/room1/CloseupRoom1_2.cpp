@@ -26,7 +26,7 @@ CloseupRoom1_2::CloseupRoom1_2(engine::Room& r)
             ++in->actionsDone;
             in->onClick2();
         }
-        Room1::passAnswer(1);
+        passAnswer(1);
     });
     for (int k = 1; k <= 4; ++k)
         onClick("switch" + std::to_string(k), [this, k] {
@@ -57,13 +57,8 @@ void CloseupRoom1_2::checkDials() {
 
 void CloseupRoom1_2::solved() {
     done = true;
-    openTimer_ = std::make_unique<display::Timer>(1000);
-    openTimer_->onTick = [this] {
-        openTimer_->stop();
-        app::SoundManager::doPlay("OpenDoor");
-        Room1::_instance->goBack();
-    };
-    openTimer_->start();
+    // The room's Back shows the open door, since `done` is now set.
+    closeLater(1000, [] { app::SoundManager::doPlay("OpenDoor"); });
 }
 
 } // namespace museum::rooms::room1

@@ -1,8 +1,6 @@
 #pragma once
-#include "display/Timer.h"
 #include "engine/Room.h"
 
-#include <memory>
 #include <string>
 
 namespace museum::rooms::room1 {
@@ -20,7 +18,6 @@ class CloseupRoom1_2 : public engine::Closeup {
     display::Picture& switchAt(int k) { return get("switch" + std::to_string(k)); }
     void checkDials();
     void solved();
-    std::unique_ptr<display::Timer> openTimer_;
 };
 
 } // namespace museum::rooms::room1

@@ -2,7 +2,6 @@
 
 #include "app/SoundManager.h"
 #include "engine/Inventory.h"
-#include "museum/rooms/Room2.h"
 
 namespace museum::rooms::room2 {
 
@@ -10,32 +9,28 @@ using engine::Inventory;
 
 CloseupRoom2_1::CloseupRoom2_1(engine::Room& r)
     : Closeup(r, display::Library::main().create("CloseupRoom2_1")) {
-    get("handle").visible = false;
-    get("dooropen").visible = false;
-    get("extinguisher").visible = false;
+    hide({"handle", "dooropen", "extinguisher"});
 
     onPress("addHandleBtn", [this] {
         if (get("handle").visible || Inventory::getSelectedType() != "ItemHandle") return;
-        get("handle").visible = true;
+        show({"handle"});
         Inventory::_instance->removeItemOfType("ItemHandle");
         app::SoundManager::doPlay("SFXRoom2Handle");
     });
     // Every turn of the handle opens the case again, sound and all.
     onPress("handle", [this] {
-        get("dooropen").visible = true;
-        if (!extinguisherTaken) get("extinguisher").visible = true;
-        Room2::_instance->get("extinguisherdoor").visible = false;
+        show({"dooropen"});
+        if (!extinguisherTaken) show({"extinguisher"});
+        room.hide({"extinguisherdoor"});
         app::SoundManager::doPlay("SFXRoom2OpenCase");
     });
-    onPress("extinguisher", [this] {
-        auto& extinguisher = get("extinguisher");
-        Inventory::addItem("ItemExtinguisher", extinguisher.x, extinguisher.y + 100);
-        extinguisherTaken = true;
-        extinguisher.mouseEnabled = false;
-        extinguisher.visible = false;
-        Room2::_instance->get("extinguisher").visible = false;
-        Room2::passAnswer(1);
-    });
+    pickup({.item = "ItemExtinguisher",
+            .at = "extinguisher",
+            .roomCopy = "extinguisher",
+            .offset = {0, 100},
+            .steps = {1},
+            .onPress = true},
+           [this] { extinguisherTaken = true; });
 }
 
 } // namespace museum::rooms::room2

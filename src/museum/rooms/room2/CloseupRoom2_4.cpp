@@ -2,7 +2,6 @@
 
 #include "app/SoundManager.h"
 #include "engine/Inventory.h"
-#include "museum/rooms/Room2.h"
 
 namespace museum::rooms::room2 {
 
@@ -35,15 +34,9 @@ void CloseupRoom2_4::checkSwitches() {
     for (int k = 1; k <= 3; ++k)
         if (switchAt(k).currentFrame() != kSolution[k - 1]) return;
     done = true;
-    Room2::passAnswer(4);
+    passAnswer(4);
     // The room's Back shows the open door, since `done` is now set.
-    openTimer_ = std::make_unique<display::Timer>(1000);
-    openTimer_->onTick = [this] {
-        openTimer_->stop();
-        app::SoundManager::doPlay("OpenDoor");
-        Room2::_instance->goBack();
-    };
-    openTimer_->start();
+    closeLater(1000, [] { app::SoundManager::doPlay("OpenDoor"); });
 }
 
 } // namespace museum::rooms::room2

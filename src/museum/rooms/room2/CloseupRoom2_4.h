@@ -1,8 +1,6 @@
 #pragma once
-#include "display/Timer.h"
 #include "engine/Room.h"
 
-#include <memory>
 #include <string>
 
 namespace museum::rooms::room2 {
@@ -20,7 +18,6 @@ class CloseupRoom2_4 : public engine::Closeup {
 
   private:
     void checkSwitches();
-    std::unique_ptr<display::Timer> openTimer_;
 };
 
 } // namespace museum::rooms::room2

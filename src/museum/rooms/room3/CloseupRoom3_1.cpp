@@ -1,33 +1,26 @@
 #include "museum/rooms/room3/CloseupRoom3_1.h"
 
 #include "app/SoundManager.h"
-#include "engine/Inventory.h"
-#include "museum/rooms/Room3.h"
 
 namespace museum::rooms::room3 {
 
 using display::DisplayObject;
-using engine::Inventory;
 
 CloseupRoom3_1::CloseupRoom3_1(engine::Room& r)
     : Closeup(r, display::Library::main().create("CloseupRoom3_1")) {
-    get<DisplayObject>("codeMenu").visible = false;
-    get<DisplayObject>("boxopen").visible = false;
-    get<DisplayObject>("keyimg").visible = false;
+    hide({"codeMenu", "boxopen", "keyimg"});
     // The dials are text fields, which take no taps of their own.
     dial("left").mouseEnabled = true;
     dial("right").mouseEnabled = true;
 
     onClick("box_btn", [this] {
         if (!get<DisplayObject>("boxopen").visible) {
-            get<DisplayObject>("codeMenu").visible = true;
+            show({"codeMenu"});
             return;
         }
-        auto& key = get<DisplayObject>("keyimg");
-        key.visible = false;
-        get<DisplayObject>("box_btn").visible = false;
-        Inventory::addItem("ItemKey", key.x, key.y);
-        Room3::passAnswer(1);
+        hide({"box_btn"});
+        engine::takeItem("ItemKey", get<DisplayObject>("keyimg"));
+        passAnswer(1);
     });
     onClick("codeMenu/left", [this] { turn(dial("left")); });
     onClick("codeMenu/right", [this] { turn(dial("right")); });
@@ -47,12 +40,11 @@ void CloseupRoom3_1::turn(display::TextField& field) {
 }
 
 void CloseupRoom3_1::open() {
-    get<DisplayObject>("codeMenu").visible = false;
-    get<DisplayObject>("boxopen").visible = true;
-    get<DisplayObject>("keyimg").visible = true;
-    room.get<DisplayObject>("box_closed").visible = false;
+    hide({"codeMenu"});
+    show({"boxopen", "keyimg"});
+    room.hide({"box_closed"});
     app::SoundManager::doPlay("SFXRoom4Lockpick");
-    Room3::passAnswer(0);
+    passAnswer(0);
 }
 
 } // namespace museum::rooms::room3

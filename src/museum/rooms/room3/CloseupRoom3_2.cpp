@@ -1,7 +1,6 @@
 #include "museum/rooms/room3/CloseupRoom3_2.h"
 
 #include "app/SoundManager.h"
-#include "museum/rooms/Room3.h"
 
 namespace museum::rooms::room3 {
 
@@ -46,13 +45,13 @@ void CloseupRoom3_2::accept() {
     for (int k = 1; k <= 10; ++k)
         get<DisplayObject>("b" + std::to_string(k)).mouseEnabled = false;
     get<DisplayObject>("del").mouseEnabled = false;
-    room.get<DisplayObject>("lasers").visible = false;
+    room.hide({"lasers"});
     app::SoundManager::doPlay("SFXRoom3Lasers");
     auto& green = text("codeTextGreen");
     green.text = kCode;
     green.visible = true;
     text("codeText").visible = false;
-    Room3::passAnswer(3);
+    passAnswer(3);
 }
 
 } // namespace museum::rooms::room3
