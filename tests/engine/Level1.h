@@ -1,43 +1,18 @@
 #pragma once
 // Level 1 entered as a player enters it, with helpers that play the tutorial by real taps on
 // the real art.
-#include "Harness.h"
+#include "RoomFixture.h"
 
 #include "engine/Intro.h"
-#include "engine/Inventory.h"
 #include "museum/rooms/Room1.h"
 
 namespace testing_support {
 
-struct Level1 {
-    explicit Level1(int language = 1) {
-        h.start(language);
-        h.advance(2100); // the start-up notice has gone
-        h.enter(1);      // past the entry zoom; the tutorial started after 0.2 s
-    }
+struct Level1 : RoomFixture<museum::rooms::Room1> {
+    // The tutorial started 0.2 s after the room was built.
+    explicit Level1(int language = 1) : RoomFixture(1, language) {}
     engine::Intro& intro() { return *h.main->game->intro; }
-    museum::rooms::Room1& room() { return *museum::rooms::Room1::_instance; }
     const std::string& line(int i) { return h.main->fontAry.at(static_cast<std::size_t>(i)); }
-    display::DisplayObject& in(int closeup, const std::string& name) {
-        return room().closeup(closeup).get<display::DisplayObject>(name);
-    }
-    void tapRoom(const std::string& name) { h.tap(room().get<display::DisplayObject>(name)); }
-    void tapBack() {
-        ASSERT_TRUE(room().backBtn) << "no back button";
-        h.tap(*room().backBtn);
-    }
-    void tapSlot(int i) {
-        auto* item = engine::Inventory::slots.at(static_cast<std::size_t>(i));
-        ASSERT_TRUE(item) << "slot " << i << " is empty";
-        h.tap(*item);
-    }
-    // Presses at a screen point and says what took the press.
-    std::string pressAt(display::Point p) {
-        auto* t = h.stage.hitTest(p.x, p.y);
-        h.stage.pointerDown(p.x, p.y);
-        h.stage.pointerUp(p.x, p.y);
-        return t ? t->name : "";
-    }
 
     // Plays the tutorial on to `actions` of its six taps (welcome, statue, screwdriver, back,
     // panel, screwdriver on the cover); each later call goes on from where the last stopped.
@@ -73,8 +48,6 @@ struct Level1 {
         h.tap(intro());
         h.advance(2100);
     }
-
-    Harness h;
 
   private:
     int played_ = 0;

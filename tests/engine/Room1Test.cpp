@@ -31,12 +31,6 @@ struct Panel : Level1 {
         for (int i = 0; i < times; ++i)
             h.tap(sw(k));
     }
-    int plays(const std::string& sound) const {
-        int n = 0;
-        for (auto& p : h.audio.plays())
-            n += p.name == sound;
-        return n;
-    }
 };
 
 } // namespace
@@ -169,13 +163,7 @@ TEST(Room1, DoorCompletesTheRoomExactlyOnce) {
 
 TEST(Room1, EachActionMarksItsWalkthroughStep) {
     Level1 l;
-    auto& steps = l.h.main->game->getCurAnswerState();
-    auto doneSteps = [&] {
-        std::vector<int> d;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            if (steps[i] == -1) d.push_back(static_cast<int>(i));
-        return d;
-    };
+    auto doneSteps = [&] { return l.doneSteps(); };
     l.play(3);
     EXPECT_EQ(doneSteps(), (std::vector<int>{0})); // screwdriver
     l.finishTutorial();

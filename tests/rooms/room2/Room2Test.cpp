@@ -1,7 +1,5 @@
-#include "Harness.h"
+#include "RoomFixture.h"
 
-#include "engine/Inventory.h"
-#include "engine/InventoryItem.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/room2/CloseupRoom2_1.h"
 #include "museum/rooms/room2/CloseupRoom2_4.h"
@@ -17,54 +15,13 @@ using museum::rooms::room2::CloseupRoom2_4;
 namespace {
 
 // Level 2 entered from the level select, with helpers that play it by real taps.
-struct Level2 {
-    Level2() {
-        h.start(1);
-        h.advance(2100); // the start-up notice has gone
-        h.main->gameInfo.curChapter = 1;
-        h.enter(2);
+struct Level2 : testing_support::RoomFixture<Room2> {
+    Level2() : RoomFixture(2) {
         h.advance(3100); // the level's tip notice has gone
     }
-    Room2& room() { return *Room2::_instance; }
-    display::Picture& roomObj(const std::string& name) { return room().get(name); }
-    display::Picture& in(int closeup, const std::string& name) {
-        return room().closeup(closeup).get(name);
-    }
+    display::Picture& roomObj(const std::string& name) { return obj<display::Picture>(name); }
     CloseupRoom2_4& panel() { return static_cast<CloseupRoom2_4&>(room().closeup(4)); }
     display::Picture& sw(int k) { return panel().switchAt(k); }
-
-    void tapRoom(const std::string& name) { h.tap(roomObj(name)); }
-    void tapIn(int closeup, const std::string& name) { h.tap(in(closeup, name)); }
-    void tapBack() {
-        ASSERT_TRUE(room().backBtn) << "no back button";
-        h.tap(*room().backBtn);
-    }
-    static engine::InventoryItem* item(const std::string& type) {
-        for (auto* i : Inventory::slots)
-            if (i && i->type == type) return i;
-        return nullptr;
-    }
-    // Selects the item of that type in the bar (it has landed in its slot by then).
-    void select(const std::string& type) {
-        h.advance(700);
-        auto* i = item(type);
-        ASSERT_TRUE(i) << "no " << type << " in the bar";
-        h.tap(*i);
-        ASSERT_EQ(Inventory::getSelectedType(), type);
-    }
-    int plays(const std::string& sound) const {
-        int n = 0;
-        for (auto& p : h.audio.plays())
-            n += p.name == sound;
-        return n;
-    }
-    std::vector<int> doneSteps() {
-        auto& steps = h.main->game->getCurAnswerState();
-        std::vector<int> d;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            if (steps[i] == -1) d.push_back(static_cast<int>(i));
-        return d;
-    }
 
     // The chain, each step from where the last one left the player.
     void takeHandle() { tapRoom("handle"); }
@@ -103,8 +60,6 @@ struct Level2 {
     std::array<int, 3> switches() {
         return {sw(1).currentFrame(), sw(2).currentFrame(), sw(3).currentFrame()};
     }
-
-    testing_support::Harness h;
 };
 
 } // namespace
@@ -457,17 +412,11 @@ TEST(Room2, LeavingBeforeTheSecondIsUpLeavesNoTimerBehind) {
 // An open close-up covers the whole room view: no press reaches the room's hotspots below it.
 TEST(Room2, OpenCloseupsCoverTheRoom) {
     Level2 l;
-    auto& scene = l.room().scene;
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         l.tapRoom("closeup_btn_" + std::to_string(k));
         ASSERT_TRUE(l.room().closeup(k).shown());
-        int leaks = 0;
-        for (int y = 1; y < 540; y += 4)
-            for (int x = 1; x < 850; x += 4)
-                for (auto* t = l.h.stage.hitTest(x, y); t; t = t->parent())
-                    leaks += t == &scene;
-        EXPECT_EQ(leaks, 0);
+        EXPECT_EQ(l.pointsReachingTheRoom(), 0);
         l.tapBack();
     }
 }

@@ -1,7 +1,5 @@
-#include "Harness.h"
+#include "RoomFixture.h"
 
-#include "engine/Game.h"
-#include "engine/Inventory.h"
 #include "museum/rooms/Room3.h"
 
 using display::DisplayObject;
@@ -11,60 +9,9 @@ using museum::rooms::Room3;
 
 namespace {
 
-// Level 3 entered from a fresh start, played through real hit testing on the real art.
-struct Level3 {
-    Level3() {
-        h.start(1);
-        h.advance(2100); // the start-up notice has gone
-        h.enter(3);
-    }
-    Room3& room() { return *Room3::_instance; }
-    DisplayObject& obj(const std::string& name) { return room().get<DisplayObject>(name); }
-    DisplayObject& in(int k, const std::string& name) {
-        return room().closeup(k).get<DisplayObject>(name);
-    }
-    TextField& text(int k, const std::string& name) {
-        return room().closeup(k).get<TextField>(name);
-    }
-    bool tappable(const DisplayObject& o) { return h.stage.tapPoint(o).has_value(); }
-    void tapRoom(const std::string& name) { h.tap(obj(name)); }
-    void tapIn(int k, const std::string& name) { h.tap(in(k, name)); }
-    void tapBack() {
-        ASSERT_TRUE(room().backBtn) << "no back button";
-        h.tap(*room().backBtn);
-    }
-    engine::InventoryItem* item(const std::string& type) {
-        for (auto* i : Inventory::slots)
-            if (i && i->type == type) return i;
-        return nullptr;
-    }
-    void select(const std::string& type) {
-        auto* i = item(type);
-        ASSERT_TRUE(i) << "no " << type << " in the bar";
-        h.tap(*i);
-        ASSERT_EQ(Inventory::getSelectedType(), type);
-    }
-    int plays(const std::string& sound) const {
-        int n = 0;
-        for (auto& p : h.audio.plays())
-            n += p.name == sound;
-        return n;
-    }
-    int step(std::size_t i) { return h.main->game->getCurAnswerState().at(i); }
-    // Clicks where `o` is seen (at its origin) and says what took the click.
-    std::string clickOn(const DisplayObject& o) {
-        auto p = o.localToGlobal({0, 0});
-        auto* t = h.stage.hitTest(p.x, p.y);
-        h.stage.pointerDown(p.x, p.y);
-        h.stage.pointerUp(p.x, p.y);
-        return t ? t->name : "";
-    }
-    // What a press at the middle of `o` lands on.
-    std::string hitAtMiddleOf(const DisplayObject& o) {
-        auto b = o.bounds();
-        auto* t = h.stage.hitTest(b.x + b.w / 2, b.y + b.h / 2);
-        return t ? t->name : "";
-    }
+// Level 3 entered from the level select, played through real hit testing on the real art.
+struct Level3 : testing_support::RoomFixture<Room3> {
+    Level3() : RoomFixture(3) {}
 
     void turnDials(int left, int right) {
         for (int i = 0; i < left; ++i)
@@ -93,8 +40,6 @@ struct Level3 {
         tapIn(3, "screw");
         tapBack();
     }
-
-    testing_support::Harness h;
 };
 
 } // namespace
@@ -467,17 +412,11 @@ TEST(Room3, OpenCloseupsCoverTheRoom) {
     Level3 l;
     l.enterCode(); // the lasers off, so that close-up 3 can be opened
     l.tapBack();
-    auto& scene = l.room().scene;
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
         l.tapRoom("closeup_btn_" + std::to_string(k));
         ASSERT_TRUE(l.room().closeup(k).shown());
-        int leaks = 0;
-        for (int y = 1; y < 540; y += 4)
-            for (int x = 1; x < 850; x += 4)
-                for (auto* t = l.h.stage.hitTest(x, y); t; t = t->parent())
-                    leaks += t == &scene;
-        EXPECT_EQ(leaks, 0);
+        EXPECT_EQ(l.pointsReachingTheRoom(), 0);
         l.tapBack();
     }
 }
