@@ -214,3 +214,35 @@ TEST(Room1, EachActionMarksItsWalkthroughStep) {
     for (const char* item : {"ItemNote1", "ItemNote2", "ItemNote3", "ItemNote4", "ItemPliers"})
         EXPECT_TRUE(Inventory::_instance->hasItem(item)) << item;
 }
+
+// The panel's self-close leaves alone the close-up the player opened after Back, and it dies
+// with the room when the door is taken before the second is up.
+TEST(Room1, PanelClosingItselfLeavesOtherCloseupsAndDiesWithTheRoom) {
+    {
+        Panel p;
+        p.cut();
+        p.turn(1, 1);
+        p.turn(3, 3);
+        p.turn(4, 2);
+        p.tapBack();
+        p.tapRoom("closeup_btn_3");
+        p.h.advance(1100);
+        EXPECT_EQ(p.plays("OpenDoor"), 1);
+        EXPECT_TRUE(p.room().closeup(3).shown());
+        EXPECT_TRUE(p.room().backBtn);
+    }
+    {
+        Panel p;
+        p.cut();
+        p.turn(1, 1);
+        p.turn(3, 3);
+        p.turn(4, 2);
+        p.tapBack();
+        p.tapRoom("door");
+        p.h.advance(900); // zoomed away: level 2 is built and Room 1 discarded
+        ASSERT_EQ(p.h.main->game->currentRoom, 2);
+        EXPECT_EQ(museum::rooms::Room1::_instance, nullptr);
+        p.h.advance(2000);
+        EXPECT_EQ(p.plays("OpenDoor"), 0);
+    }
+}

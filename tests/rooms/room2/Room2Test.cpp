@@ -420,3 +420,46 @@ TEST(Room2, OpenCloseupsCoverTheRoom) {
         l.tapBack();
     }
 }
+
+// The panel's self-close closes only the panel, and only if it stayed open all along: what the
+// player opened after Back stays open under their finger, and so does the panel opened again.
+TEST(Room2, TheSelfCloseLeavesAloneWhatThePlayerOpenedMeanwhile) {
+    struct Case {
+        const char* what;
+        std::function<void(Level2&)> meanwhile;
+        int open; // the close-up that must still be open at the end
+    };
+    const Case cases[] = {
+        {"back, then the case",
+         [](Level2& l) {
+             l.tapBack();
+             l.tapRoom("closeup_btn_1");
+         },
+         1},
+        {"back, then the panel again",
+         [](Level2& l) {
+             l.tapBack();
+             l.tapRoom("closeup_btn_4");
+         },
+         4},
+        {"the note opened over the panel", [](Level2& l) { l.room().openCloseup(3); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level2 l;
+        l.toLid();
+        l.turn(1, 3);
+        l.turn(3, 2);
+        l.h.advance(400);
+        c.meanwhile(l);
+        l.h.advance(700);
+        EXPECT_EQ(l.plays("OpenDoor"), 1); // the door's sound still comes on time
+        EXPECT_TRUE(l.room().closeup(c.open).shown());
+        EXPECT_TRUE(l.room().backBtn);
+        l.h.advance(3000);
+        EXPECT_TRUE(l.room().closeup(c.open).shown());
+        l.tapBack();
+        EXPECT_FALSE(l.room().closeup(c.open).shown());
+        EXPECT_TRUE(l.roomObj("opendoor").visible);
+    }
+}
