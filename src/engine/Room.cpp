@@ -192,14 +192,17 @@ void Closeup::onPress(const std::string& path, std::function<void()> fn) {
 }
 
 void Closeup::pickup(Pickup p, std::function<void()> then) {
-    auto take = [this, p, then = std::move(then)] {
-        auto& hotspot = get<display::DisplayObject>(p.at);
-        takeItem(p.item, p.picture.empty() ? hotspot : get<display::DisplayObject>(p.picture),
-                 p.offset);
-        hotspot.mouseEnabled = false;
-        hotspot.visible = false;
-        if (!p.roomCopy.empty()) room.get<display::DisplayObject>(p.roomCopy).visible = false;
-        for (unsigned s : p.steps)
+    // Looked up now, so that art lacking one of them fails when the room is built.
+    auto* hotspot = &get<display::DisplayObject>(p.at);
+    auto* picture = p.picture.empty() ? hotspot : &get<display::DisplayObject>(p.picture);
+    auto* copy = p.roomCopy.empty() ? nullptr : &room.get<display::DisplayObject>(p.roomCopy);
+    auto take = [hotspot, picture, copy, offset = p.offset, item = std::move(p.item),
+                 steps = std::move(p.steps), then = std::move(then)] {
+        takeItem(item, *picture, offset);
+        hotspot->mouseEnabled = false;
+        hotspot->visible = false;
+        if (copy) copy->visible = false;
+        for (unsigned s : steps)
             passAnswer(s);
         if (then) then();
     };
