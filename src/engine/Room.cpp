@@ -51,9 +51,14 @@ void Room::init() {
     makers_.clear();
     for (auto& name : hotspots_)
         clickables.push_back(&get<display::DisplayObject>(name));
+    // A completed room ignores every press.
     for (auto* c : clickables)
         c->addEventListener(
-            display::ev::press, [this](Event& e) { itemClicked(e); }, this);
+            display::ev::press,
+            [this](Event& e) {
+                if (!over()) itemClicked(e);
+            },
+            this);
     visible = true;
     setUp();
     alpha = 0;

@@ -65,7 +65,7 @@ class Room : public View {
 
     // Builds the close-ups, connects the hotspots, sets up the scene (`setUp`) and zooms in.
     virtual void init();
-    // Hotspot press handler: the base opens close-ups.
+    // Hotspot press handler, never called once the room is completed: the base opens close-ups.
     virtual void itemClicked(display::Event& e);
     // Closes the open close-ups and the back button. Subclasses close their own views first.
     virtual void goBack();

@@ -35,7 +35,6 @@ void Room1::setUp() {
 }
 
 void Room1::itemClicked(display::Event& e) {
-    if (over()) return;
     const std::string name = e.target->name;
     engine::Intro* in = intro();
     // The tutorial lets through only the press its line asks for.

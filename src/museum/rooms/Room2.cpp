@@ -20,7 +20,6 @@ void Room2::setUp() {
 }
 
 void Room2::itemClicked(display::Event& e) {
-    if (over()) return;
     const std::string name = e.target->name;
     Room::itemClicked(e);
 

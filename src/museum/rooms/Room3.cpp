@@ -23,7 +23,6 @@ void Room3::setUp() {
 }
 
 void Room3::itemClicked(display::Event& e) {
-    if (over()) return;
     const std::string name = e.target->name;
     Room::itemClicked(e);
 

@@ -35,7 +35,6 @@ StandInRoom::StandInRoom(int level)
 }
 
 void StandInRoom::itemClicked(display::Event& e) {
-    if (over()) return;
     Room::itemClicked(e);
     if (e.target->name == "doorOpen") roomReady();
 }
