@@ -59,6 +59,9 @@ void Main::init() {
         "video_result", [this](const billing::GameEvent& e) { onVideoResult(e.value); }, this);
     platform_.app.onActivate = [] { billing::SDKManager::getInstance().handleActivate(); };
     platform_.app.onDeactivate = [this] {
+        // A finger held down when the game goes to the background is gone when it comes back:
+        // the stage hears it as the pointer leaving, which ends any drag.
+        platform_.stage.pointerLeave();
         billing::SDKManager::getInstance().handleDeactivate();
         // Whatever happens in the background, the last save is on disk.
         platform_.storage.flush();

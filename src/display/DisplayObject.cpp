@@ -24,9 +24,11 @@ Matrix Matrix::inverse() const {
 DisplayObject::DisplayObject(std::string n) : name(std::move(n)) {}
 
 DisplayObject::~DisplayObject() {
+    Stage* stageWas = nullptr;
     if (parent_) {
         // Owned elsewhere and still on a parent: leave it. (Owned by the parent: the parent is
         // destroying us and has already taken our slot away.)
+        stageWas = parent_->stage();
         auto& sibs = parent_->children_;
         auto it =
             std::find_if(sibs.begin(), sibs.end(), [this](const Slot& s) { return s.ptr == this; });
@@ -34,11 +36,13 @@ DisplayObject::~DisplayObject() {
             it->owned.release(); // we are being destroyed by our owner, not by the slot
             sibs.erase(it);
         }
+        parent_ = nullptr;
     }
     auto kids = std::move(children_);
     children_.clear();
     for (auto& s : kids)
         s.ptr->parent_ = nullptr;
+    if (stageWas) stageWas->subtreeLeft();
     // kids' owned children are destroyed here, detached.
 }
 
@@ -75,20 +79,26 @@ DisplayObject& DisplayObject::addChild(DisplayObject& child) {
 DisplayObject& DisplayObject::addChildAt(DisplayObject& child, std::size_t index) {
     if (&child == this || child.contains(*this)) return child; // would make a cycle
     Slot slot{&child, nullptr};
+    Stage* stageWas = nullptr;
     if (child.parent_) {
         DisplayObject* old = child.parent_;
+        if (old != this) stageWas = old->stage();
         int oldIndex = old->childIndex(child);
         slot = old->takeSlot(child);
         if (old == this && oldIndex >= 0 && static_cast<std::size_t>(oldIndex) < index && index > 0)
             --index;
     }
     insertSlot(std::move(slot), index);
+    if (stageWas && stage() != stageWas) stageWas->subtreeLeft();
     return child;
 }
 
 std::unique_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject& child) {
     if (child.parent_ != this) return nullptr;
-    return takeSlot(child).owned;
+    Stage* stageWas = stage();
+    auto owned = takeSlot(child).owned;
+    if (stageWas) stageWas->subtreeLeft();
+    return owned;
 }
 
 std::unique_ptr<DisplayObject> DisplayObject::removeFromParent() {

@@ -160,6 +160,24 @@ void Stage::pointerLeave() {
     notify(e);
 }
 
+void Stage::watchLeave(const DisplayObject& obj, std::function<void()> fn, const Lifetime& owner) {
+    leaveWatches_.push_back({&obj, obj.token(), owner.token(), std::move(fn)});
+}
+
+void Stage::subtreeLeft() {
+    if (leaveWatches_.empty()) return;
+    std::vector<std::function<void()>> due;
+    std::erase_if(leaveWatches_, [&](LeaveWatch& w) {
+        if (w.owner.expired()) return true;
+        if (!w.alive.expired() && w.obj->stage() == this) return false;
+        due.push_back(std::move(w.fn));
+        return true;
+    });
+    // Taken off the list first: a callback may change the tree again.
+    for (auto& fn : due)
+        fn();
+}
+
 namespace {
 void hashTree(const DisplayObject& o, std::uint64_t& h) {
     h = hashMix(h, o.visible);

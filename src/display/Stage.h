@@ -26,7 +26,19 @@ class Stage : public DisplayObject {
     // Changes whenever anything visible on the stage changes (the renderer draws only then).
     std::uint64_t fingerprint() const;
 
+    // Calls `fn` once, when `obj` is no longer on this stage: it or an ancestor taken off its
+    // parent, or destroyed. The watch dies with `owner`.
+    void watchLeave(const DisplayObject& obj, std::function<void()> fn, const Lifetime& owner);
+    // The tree calls this when a subtree has left a parent that was on this stage.
+    void subtreeLeft();
+
   private:
+    struct LeaveWatch {
+        const DisplayObject* obj;
+        std::weak_ptr<void> alive, owner;
+        std::function<void()> fn;
+    };
+    std::vector<LeaveWatch> leaveWatches_;
     void dispatch(DisplayObject* target, const std::string& type, double px, double py);
     DisplayObject* pressTarget_ = nullptr;
     std::weak_ptr<void> pressAlive_;
