@@ -3,6 +3,7 @@
 #include "museum/rooms/Room1.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/Room3.h"
+#include "museum/rooms/Room4.h"
 #include "museum/rooms/Room5.h"
 #include "museum/rooms/StandInRoom.h"
 
@@ -22,6 +23,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {1, make<Room1>},
         {2, make<Room2>},
         {3, make<Room3>},
+        {4, make<Room4>},
         {5, make<Room5>},
     };
     return table;
