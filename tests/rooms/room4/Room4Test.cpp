@@ -234,6 +234,25 @@ TEST(Room4, TheTickingStopsWheneverTheDragEnds) {
     }
 }
 
+// A press on the other hand with no release between (a release the system lost) ends the first
+// drag: one tick plays, never two.
+TEST(Room4, ANewGrabEndsTheDragBeforeIt) {
+    Level4 l;
+    l.open(4);
+    l.grab("hours", 100);
+    l.grab("mins", 0);
+    int sounding = 0;
+    for (auto& p : l.h.audio.plays())
+        sounding += p.name == kTick && !p.stopped;
+    EXPECT_EQ(sounding, 1);
+    EXPECT_EQ(l.plays(kTick), 2);
+    l.h.stage.pointerMove(425, 20);
+    EXPECT_NEAR(l.hand("mins").rotation, -90, 1e-6);
+    EXPECT_NEAR(l.hand("hours").rotation, 100, 1e-6);
+    l.h.stage.pointerUp(425, 20);
+    EXPECT_FALSE(l.sounding(kTick));
+}
+
 TEST(Room4, TheOpenClockGivesItsNoteOnceAndItsHandsNoLongerTurn) {
     Level4 l;
     l.solveClock();
