@@ -161,6 +161,8 @@ void Stage::pointerLeave() {
 }
 
 void Stage::watchLeave(const DisplayObject& obj, std::function<void()> fn, const Lifetime& owner) {
+    // Watches whose owners are gone go now, so that many short drags never pile up.
+    std::erase_if(leaveWatches_, [](const LeaveWatch& w) { return w.owner.expired(); });
     leaveWatches_.push_back({&obj, obj.token(), owner.token(), std::move(fn)});
 }
 
