@@ -64,9 +64,10 @@ void Intro::moveArrow(Point p) {
 
 std::optional<Point> Intro::slot0() {
     Inventory* bar = Inventory::_instance;
-    InventoryItem* item = Inventory::slots[0];
-    if (!bar || !item) return std::nullopt;
-    return Point{bar->x + item->x, bar->y + item->y};
+    if (!bar || !Inventory::slots[0]) return std::nullopt;
+    // Where the item rests in the slot, not where it is: a new item is still flying in for a
+    // while, and an arrow placed mid-flight would point at nothing and never match again.
+    return Point{bar->x + Inventory::slotStartX, bar->y + Inventory::slotStartY};
 }
 
 bool Intro::arrowAtSlot0() const {

@@ -51,7 +51,7 @@ class Intro : public display::DisplayObject {
     void hideArrow() { selector.visible = false; }
     bool arrowAt(display::Point p) const { return selector.x == p.x && selector.y == p.y; }
     // The arrow's target when it points at the item in inventory slot 0 (the bar's position
-    // plus the item's); none when the slot is empty.
+    // plus the item's resting place in the slot); none when the slot is empty.
     static std::optional<display::Point> slot0();
     bool arrowAtSlot0() const;
     void moveArrowToSlot0();

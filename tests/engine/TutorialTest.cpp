@@ -126,6 +126,29 @@ TEST(Tutorial, ArrowFollowsTheScrewdriverBetweenSlotAndCover) {
     EXPECT_EQ(in.tutorialStage, 5);
 }
 
+// A quick player opens the panel while the screwdriver is still flying into the bar: the arrow
+// goes to where it will rest, and selecting it still sends the arrow to the cover.
+TEST(Tutorial, ArrowAtSlotZeroIsWhereTheScrewdriverWillRest) {
+    Level1 l;
+    l.play(2);
+    l.h.tap(l.in(5, "screwdriver"));
+    l.h.advance(100);
+    l.tapBack();
+    l.tapRoom("closeup_btn_2");
+    Intro& in = l.intro();
+    ASSERT_EQ(in.tutorialStage, 4);
+    EXPECT_TRUE(in.arrowAt({906, 48})) << in.selector.x << ", " << in.selector.y;
+    l.h.advance(700); // the screwdriver lands under the arrow
+    EXPECT_TRUE(in.arrowAtSlot0());
+    display::Point landed = Inventory::slots[0]->localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(landed.x, 906);
+    EXPECT_DOUBLE_EQ(landed.y, 48);
+    l.tapSlot(0);
+    EXPECT_TRUE(in.arrowAt(Intro::kCover));
+    l.tapSlot(0);
+    EXPECT_TRUE(in.arrowAtSlot0());
+}
+
 TEST(Tutorial, ArrowIsNeverHiddenUnderTheBackButton) {
     // The back button lies above the overlay, so an arrow drawn under it cannot be seen.
     struct Case {
