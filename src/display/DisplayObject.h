@@ -42,6 +42,7 @@ struct Matrix {
 };
 
 class DisplayObject;
+class Picture;
 
 namespace ev {
 inline constexpr const char* press = "press";
@@ -145,6 +146,10 @@ class DisplayObject : public Lifetime {
     Rect bounds(const DisplayObject* space = nullptr) const;
     // A hash of what this object looks like, for "did anything change" checks.
     virtual std::uint64_t lookHash() const;
+    // The numbered visual states this object shows, for scripts and tests: a picture's own;
+    // an object built around one library picture (its art, which then carries no name of its
+    // own) answers with that picture's. None for other objects.
+    virtual const Picture* states() const { return nullptr; }
 
   private:
     struct Slot {

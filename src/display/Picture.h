@@ -33,6 +33,7 @@ class Picture : public DisplayObject {
     bool hitSelf(double lx, double ly) const override;
     Rect selfBounds() const override;
     std::uint64_t lookHash() const override;
+    const Picture* states() const override { return this; }
 
   private:
     void tick();

@@ -62,6 +62,7 @@ class Inventory : public display::DisplayObject {
     void addTip();
 
     int useNum = 0;
+    const display::Picture* states() const override { return art_; }
     display::Picture& bg() { return *bg_; }
     display::TextField& roomNum() { return *roomNum_; }
     display::TextField& tipsNum() { return *tipsNum_; }

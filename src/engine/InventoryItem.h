@@ -16,6 +16,7 @@ class InventoryItem : public display::DisplayObject {
     const int slot; // an item never changes slot
     display::Picture& clickArea;
     display::Picture& image;
+    const display::Picture* states() const override { return &image; }
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ class TipBubble : public display::DisplayObject {
     int state() const { return art.currentFrame(); }
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Timer timer{kLife, 1};
 };
 

@@ -14,6 +14,7 @@ class TipPanel : public display::DisplayObject {
     explicit TipPanel(std::function<void()> onClosed = {});
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Picture& levelName; // state n names level n
     display::Picture& btn_close;
     int level;

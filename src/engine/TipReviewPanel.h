@@ -14,6 +14,7 @@ class TipReviewPanel : public display::DisplayObject {
     TipReviewPanel();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Picture& levelName; // state n names level n
     display::Picture& btn_close;
     display::Picture& btn_left;

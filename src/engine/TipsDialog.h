@@ -10,6 +10,7 @@ class TipsDialog : public display::DisplayObject {
     TipsDialog();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Picture& btn_close;
     display::Picture& free; // starts a rewarded video; shown only when one is on offer
 

@@ -9,6 +9,7 @@ ChapterCard::ChapterCard(int index)
       art(addChild(display::Library::main().create("ChapterCard"))),
       state(display::need<display::Picture>(art, "state")),
       level(display::need<display::Picture>(art, "level")) {
+    art.name.clear(); // the screen answers for its art
     state.gotoAndStop(1);
     level.gotoAndStop(index + 1);
     width = art.bounds(&art).w;

@@ -16,6 +16,7 @@ ChapterSelect::ChapterSelect()
       prev(onClick(art, "prev", *this, [this] { scroll(-1); })),
       next(onClick(art, "next", *this, [this] { scroll(1); })),
       strip(addChild(std::make_unique<display::DisplayObject>("strip"))) {
+    art.name.clear(); // the screen answers for its art
     strip.y = 270;
     for (int i = 0; i < kCards; ++i) {
         auto& card = strip.addChild(std::make_unique<ChapterCard>(i));

@@ -26,6 +26,7 @@ class ChapterSelect : public display::DisplayObject {
     void onChapterUpdate();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Picture& backBtn;
     display::Picture& prev;
     display::Picture& next;

@@ -9,6 +9,7 @@ class EndPanel : public display::DisplayObject {
     EndPanel();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
 };
 
 } // namespace screens

@@ -11,6 +11,7 @@ class GameAdvice : public display::DisplayObject {
     GameAdvice();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Timer timer{1000, 2};
 };
 

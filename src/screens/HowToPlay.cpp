@@ -9,6 +9,8 @@ HowToPlay::HowToPlay()
       back(onClick(art, "back", *this, [this] {
           visible = false;
           playClick();
-      })) {}
+      })) {
+    art.name.clear(); // the screen answers for its art
+}
 
 } // namespace screens

@@ -9,6 +9,7 @@ class HowToPlay : public display::DisplayObject {
     HowToPlay();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Picture& back;
 };
 

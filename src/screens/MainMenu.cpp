@@ -12,6 +12,7 @@ MainMenu::MainMenu()
       playBtn(onClick(art, "playBtn", *this, [this] { onPlay(); })),
       optionsBtn(onClick(art, "optionsBtn", *this, [this] { onOptions(); })),
       compainBtn(display::need<display::Picture>(art, "compainBtn")) {
+    art.name.clear(); // the screen answers for its art
     compainBtn.visible = false;
 }
 

@@ -9,6 +9,7 @@ class MainMenu : public display::DisplayObject {
     MainMenu();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Picture& playBtn;
     display::Picture& optionsBtn;
     display::Picture& compainBtn; // never shown

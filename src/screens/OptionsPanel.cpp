@@ -23,6 +23,7 @@ OptionsPanel::OptionsPanel()
                           playClick();
                       })),
       rateBtn(display::need<display::Picture>(art, "rateBtn")) {
+    art.name.clear(); // the screen answers for its art
     rateBtn.visible = false;
 }
 

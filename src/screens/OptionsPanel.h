@@ -10,6 +10,7 @@ class OptionsPanel : public display::DisplayObject {
     OptionsPanel();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     // The sound switch's two looks, in one place; exactly one is shown.
     display::Picture* musicBtn;    // sound on
     display::Picture* musicOffBtn; // sound off

@@ -12,7 +12,9 @@ namespace screens {
 RatePanel::RatePanel()
     : DisplayObject("RatePanel"), art(addChild(display::Library::main().create("RatePanel"))),
       btn_close(onClick(art, "btn_close", *this, [this] { removeFromParent(); })),
-      btn_evaluate(onClick(art, "btn_evaluate", *this, [this] { onEvaluate(); })) {}
+      btn_evaluate(onClick(art, "btn_evaluate", *this, [this] { onEvaluate(); })) {
+    art.name.clear(); // the panel answers for its art
+}
 
 void RatePanel::onEvaluate() {
     auto& main = *app::Main::_instance;

@@ -9,6 +9,7 @@ class RatePanel : public display::DisplayObject {
     RatePanel();
 
     display::Picture& art;
+    const display::Picture* states() const override { return &art; }
     display::Picture& btn_close;
     display::Picture& btn_evaluate;
 

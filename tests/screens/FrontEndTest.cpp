@@ -29,7 +29,10 @@ TEST(FrontEnd, ScreensShowTheLanguageOnTheirArtAndButtons) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.screen) + " in language " + std::to_string(language));
             auto& screen = display::need(*h.main, c.screen);
-            auto& art = display::need<display::Picture>(screen, c.screen);
+            // The screen is one object by its name and answers for its art's states.
+            ASSERT_TRUE(screen.states());
+            const auto& art = *screen.states();
+            EXPECT_EQ(screen.find(c.screen), nullptr) << "nothing else carries its name";
             EXPECT_EQ(art.totalFrames(), 2);
             EXPECT_EQ(art.currentFrame(), language);
             for (const char* b : c.textButtons)
