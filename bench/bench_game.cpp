@@ -26,7 +26,8 @@ struct Headless {
         storage = std::make_unique<platform::Storage>(dir);
         app::SoundManager::setAudio(&audio);
         com::qiv::sdk::extension::QivSDKInterface::setChannel(&native);
-        main = std::make_unique<app::Main>(app::Platform{stage, audio, *storage, events, native});
+        main = std::make_unique<app::Main>(app::Platform{stage, audio, *storage, events, native},
+                                           app::Main::kChinese);
     }
     ~Headless() {
         main.reset();

@@ -4,5 +4,4 @@ file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/screens/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/museum/*.cpp)
 add_library(mr_game STATIC ${game_sources})
 target_link_libraries(mr_game PUBLIC mr_display mr_platform mr_services)
-target_compile_definitions(mr_game PUBLIC MR_LANGUAGE=${MR_LANGUAGE})
 mr_game_target(mr_game)

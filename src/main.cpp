@@ -27,11 +27,12 @@ struct Args {
     std::optional<std::filesystem::path> dataDir, script;
     bool headless = false, demo = false;
     std::uint64_t seed = 20261230;
+    std::optional<int> language; // none: the system's
 };
 
 void usage() {
-    std::cerr
-        << "usage: museum [--data-dir DIR] [--headless] [--seed N] [--script FILE] [--demo]\n";
+    std::cerr << "usage: museum [--data-dir DIR] [--headless] [--seed N] [--script FILE] [--demo]\n"
+                 "              [--language en|zh]\n";
 }
 
 bool parse(int argc, char** argv, Args& a) {
@@ -56,6 +57,17 @@ bool parse(int argc, char** argv, Args& a) {
             auto v = value("a file");
             if (!v) return false;
             a.script = *v;
+        } else if (s == "--language") {
+            auto v = value("en or zh");
+            if (!v) return false;
+            if (*v == "en") {
+                a.language = app::Main::kEnglish;
+            } else if (*v == "zh") {
+                a.language = app::Main::kChinese;
+            } else {
+                std::cerr << "museum: --language takes en or zh\n";
+                return false;
+            }
         } else if (s == "--seed") {
             auto v = value("a number");
             if (!v) return false;
@@ -173,9 +185,14 @@ int main(int argc, char** argv) {
     billing::SDKManager::setAudio(&host->audio());
     app::SoundManager::setAudio(&host->audio());
 
+    const int language = args.language
+                             ? *args.language
+                             : app::Main::languageFor(platform::sdl::SdlHost::preferredLocales());
+
     int rc = 0;
     {
-        app::Main game(app::Platform{host->stage(), host->audio(), storage, host->app(), services});
+        app::Main game(app::Platform{host->stage(), host->audio(), storage, host->app(), services},
+                       language);
         platform::ScriptRunner::Hooks hooks{
             .shot =
                 [&](const std::filesystem::path& p) {
@@ -186,6 +203,7 @@ int main(int argc, char** argv) {
             .background = [&] { host->app().deactivate(); },
             .foreground = [&] { host->app().activate(); },
             .quitRequested = [&] { return quit; },
+            .language = language == app::Main::kChinese ? "zh" : "en",
         };
         if (args.script) {
             platform::ScriptRunner runner(host->stage(), hooks);

@@ -40,9 +40,21 @@ const std::vector<std::string> Main::fontAryCH = {
 Main::Main(Platform p, int lang) : DisplayObject("Main"), language(lang), platform_(p) {
     // The stage is stretched to the screen exactly by the host.
     _instance = this;
-    fontAry = language == 1 ? fontAryEN : fontAryCH;
+    fontAry = language == kEnglish ? fontAryEN : fontAryCH;
     platform_.stage.addChild(*this);
     init();
+}
+
+int Main::languageFor(const std::vector<std::string>& locales) {
+    for (const auto& l : locales) {
+        // The language part: "zh" of "zh_CN", "zh-Hans" or "zh".
+        std::string lang = l.substr(0, l.find_first_of("_-."));
+        for (auto& c : lang)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lang == "zh") return kChinese;
+        if (lang == "en") return kEnglish;
+    }
+    return kEnglish;
 }
 
 Main::~Main() {

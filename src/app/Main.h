@@ -20,10 +20,6 @@ class HowToPlay;
 
 namespace app {
 
-#ifndef MR_LANGUAGE
-#define MR_LANGUAGE 2
-#endif
-
 // What Main is started with: the machine as the game sees it.
 struct Platform {
     display::Stage& stage;
@@ -40,8 +36,15 @@ class Main : public display::DisplayObject {
     static Main* _instance;
     static constexpr const char* kStoreName = "com.lumerid.Kelvaro5";
 
-    explicit Main(Platform platform, int language = MR_LANGUAGE);
+    static constexpr int kEnglish = 1, kChinese = 2;
+
+    // `language` is chosen at start-up by the host (languageFor) or on the command line.
+    Main(Platform platform, int language);
     ~Main() override;
+
+    // The language for the system's preferred locales, most preferred first ("zh_CN", "en"):
+    // the first one the game speaks, Chinese or English; English when none is either.
+    static int languageFor(const std::vector<std::string>& locales);
 
     int language;
     static const std::vector<std::string> fontAryEN, fontAryCH;

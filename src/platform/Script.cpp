@@ -134,7 +134,7 @@ bool ScriptRunner::holds(const std::string& objName, const std::string& what,
         return seen == "visible";
     }
     if (what == "state") {
-        auto* p = dynamic_cast<display::Picture*>(o);
+        const display::Picture* p = o->states();
         if (!p) throw LineError("'" + objName + "' has no states");
         seen = std::to_string(p->currentFrame());
         return p->currentFrame() == static_cast<int>(number(value, "state"));
@@ -156,6 +156,12 @@ void ScriptRunner::step(const std::string& line) {
     std::istringstream in(line);
     std::string cmd;
     in >> cmd;
+    if (cmd == "en:" || cmd == "zh:") {
+        if (cmd.substr(0, 2) != hooks_.language) return; // the other language's line
+        std::string prefix = cmd;
+        cmd.clear();
+        if (!(in >> cmd)) throw LineError("missing command after '" + prefix + "'");
+    }
     auto need = [&](const char* what) {
         std::string w;
         if (!(in >> w)) throw LineError(std::string("missing ") + what);

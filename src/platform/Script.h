@@ -20,6 +20,9 @@ class ScriptRunner {
         // by hand, and pauses after every tap so a watcher can follow.
         std::function<void(double ms)> realWait;
         double tapPauseMs = 0;
+        // The game's language ("en" or "zh"): a line that starts with "en:" or "zh:" runs only
+        // in that language.
+        std::string language = "en";
     };
     struct Result {
         bool ok = true;

@@ -28,14 +28,15 @@ struct Fixture {
         timer.onTick = [this] { ++ticks; };
         timer.start();
     }
-    ScriptRunner::Result run(const std::string& text) {
+    ScriptRunner::Result run(const std::string& text, std::string language = "en") {
         std::istringstream in(text);
         ScriptRunner r(stage, {.shot =
                                    [this](const std::filesystem::path& p) {
                                        shots.push_back(p.string());
                                        return true;
                                    },
-                               .backKey = [this] { ++backs; }});
+                               .backKey = [this] { ++backs; },
+                               .language = std::move(language)});
         return r.run(in);
     }
     Stage stage;
@@ -74,6 +75,8 @@ TEST(Script, ALineThatCannotBeCarriedOutStopsTheRunAndSaysWhy) {
         {"tap 10 x\n", 1, "bad y"},
         {"tap button until label text never\n", 1, "after 20 taps"},
         {"expect label state 2\n", 1, "has no states"},
+        {"tap button\nen:\n", 2, "missing command after 'en:'"},
+        {"en: expect label text clicked 2\n", 1, "expected 'label' text clicked 2"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -91,4 +94,18 @@ TEST(Script, ACoveredObjectCannotBeTapped) {
     auto r = f.run("tap button\n");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.reason.find("cannot be tapped"), std::string::npos);
+}
+
+// A line for one language runs only in that language; the rest runs in both.
+TEST(Script, LanguageLinesRunOnlyInTheirLanguage) {
+    const char* script = "tap button\n"
+                         "en: expect label text clicked 1\n"
+                         "zh: tap button\n"
+                         "zh: expect label text clicked 2\n";
+    for (auto [language, clicks] : {std::pair{"en", 1}, std::pair{"zh", 2}}) {
+        Fixture f;
+        auto r = f.run(script, language);
+        EXPECT_TRUE(r.ok) << language << " line " << r.line << ": " << r.reason;
+        EXPECT_EQ(f.clicks, clicks) << language;
+    }
 }

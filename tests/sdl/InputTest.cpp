@@ -1,5 +1,6 @@
 #include "Helpers.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -231,3 +232,22 @@ TEST_F(Input, LoopSleepsUntilTheClockIsDueAndAWakeFromAnotherThreadEndsIt) {
 }
 
 } // namespace
+
+// The host reports the system's locales as SDL reads them from the environment here.
+TEST(Locales, PreferredLocalesComeFromTheSystemMostPreferredFirst) {
+    struct Env {
+        const char* name;
+        std::string old;
+        bool had;
+    } env[] = {{"LANG", "", false}, {"LANGUAGE", "", false}, {"LC_ALL", "", false}};
+    for (auto& e : env)
+        if (const char* v = std::getenv(e.name)) e.old = v, e.had = true;
+    setenv("LANG", "zh_CN.UTF-8", 1);
+    setenv("LANGUAGE", "zh_CN:en_US", 1);
+    unsetenv("LC_ALL");
+    auto locales = platform::sdl::SdlHost::preferredLocales();
+    for (auto& e : env)
+        e.had ? setenv(e.name, e.old.c_str(), 1) : unsetenv(e.name);
+    ASSERT_FALSE(locales.empty());
+    EXPECT_EQ(locales.front(), "zh_CN");
+}

@@ -354,6 +354,16 @@ void SdlHost::Impl::present() {
 
 SdlHost::SdlHost(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 
+std::vector<std::string> SdlHost::preferredLocales() {
+    std::vector<std::string> out;
+    SDL_Locale* list = SDL_GetPreferredLocales(); // needs no SDL_Init
+    if (!list) return out;
+    for (const SDL_Locale* l = list; l->language; ++l)
+        out.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : ""));
+    SDL_free(list);
+    return out;
+}
+
 SdlHost::~SdlHost() = default;
 
 display::Stage& SdlHost::stage() {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -25,6 +27,10 @@ class SdlHost {
     ~SdlHost();
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
+
+    // The system's preferred locales, most preferred first, as SDL reports them: a language
+    // code and an optional country ("zh_CN", "en"). Empty when the system says nothing.
+    static std::vector<std::string> preferredLocales();
 
     display::Stage& stage();
     platform::Audio& audio();
