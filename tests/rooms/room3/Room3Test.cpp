@@ -96,6 +96,21 @@ TEST(Room3, DialsRunOneToNineAndRoundAgain) {
     EXPECT_EQ(l.text(1, "right").text, "1");
 }
 
+// The marks under the dials look like buttons, and they are: a tap on one turns its dial.
+TEST(Room3, TheMarkUnderADialTurnsIt) {
+    Level3 l;
+    l.tapRoom("closeup_btn_1");
+    l.tapIn(1, "box_btn");
+    for (auto [mark, dial] : {std::pair{375.0, "left"}, std::pair{475.0, "right"}}) {
+        SCOPED_TRACE(dial);
+        display::Point at = l.room().closeup(1).scene.localToGlobal({mark, 396});
+        EXPECT_EQ(l.h.stage.hitTest(at.x, at.y), &l.in(1, dial));
+        l.h.stage.pointerDown(at.x, at.y);
+        l.h.stage.pointerUp(at.x, at.y);
+        EXPECT_EQ(l.text(1, dial).text, "2");
+    }
+}
+
 TEST(Room3, SevenAndFourOpenTheBoxOnTheTapThatCompletesThem) {
     struct Case {
         const char* what;
