@@ -79,6 +79,7 @@ TEST(Room1, PanelIsSolvedByWhicheverCompletesThePair) {
         }
         EXPECT_EQ(p.panel().done, c.solved);
         EXPECT_EQ(p.panel().dialsReady, c.solved);
+        EXPECT_EQ(p.panel().get("lamp").currentFrame(), c.solved ? 2 : 1) << "green once solved";
     }
 }
 

@@ -57,6 +57,7 @@ void CloseupRoom1_2::checkDials() {
 
 void CloseupRoom1_2::solved() {
     done = true;
+    get("lamp").gotoAndStop(2); // green: the door is unlocked
     // The room's Back shows the open door, since `done` is now set.
     closeLater(1000, [] { app::SoundManager::doPlay("OpenDoor"); });
 }
