@@ -6,14 +6,24 @@
 #include "engine/Game.h"
 #include "engine/Intro.h"
 #include "engine/Inventory.h"
+#include "engine/Signs.h"
 #include "screens/Screens.h"
 
 namespace engine {
 
 using display::Event;
 
+namespace {
+// A room's or close-up's art: its signs speak the player's language.
+display::Picture& sceneOf(display::DisplayObject& view, std::unique_ptr<display::Picture> art) {
+    showSigns(*art, app::Main::_instance ? app::Main::_instance->language : 2);
+    return view.addChild(std::move(art));
+}
+} // namespace
+
 View::View(std::unique_ptr<display::Picture> art, std::string name)
-    : DisplayObject(name.empty() ? art->name : std::move(name)), scene(addChild(std::move(art))) {}
+    : DisplayObject(name.empty() ? art->name : std::move(name)),
+      scene(sceneOf(*this, std::move(art))) {}
 
 void View::show(std::initializer_list<const char*> paths) const {
     for (const char* p : paths)

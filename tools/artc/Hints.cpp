@@ -162,6 +162,14 @@ void renderHint(const Entry& e, const std::filesystem::path& svg, const std::str
             self(self, c);
     };
     showStates(showStates, sc.root);
+    // Signs are drawn in the player's language by the game; a hint picture serves both
+    // languages, so it shows their plates without words.
+    auto hideSigns = [&](auto&& self, const ObjNode& n) -> void {
+        if (n.text && n.name.rfind("sign", 0) == 0) at(n.elem).hide = true;
+        for (const ObjNode& c : n.children)
+            self(self, c);
+    };
+    hideSigns(hideSigns, sc.root);
     for (auto& [path, vis] : e.visible) {
         const ObjNode* n = resolve(sc.root, path, where);
         if (vis) {
