@@ -9,6 +9,9 @@
 #include "engine/TipPanel.h"
 #include "engine/TipReviewPanel.h"
 #include "engine/TipsDialog.h"
+#include "platform/Script.h"
+
+#include <sstream>
 
 using engine::AnswerPanel;
 using engine::Inventory;
@@ -339,6 +342,10 @@ TEST(Level2Notice, ShownForThreeSecondsOnlyWithTipsLeft) {
         EXPECT_EQ(b->x, -675);
         EXPECT_EQ(b->y, 73);
         EXPECT_EQ(b->state(), c.language);
+        // A script addresses the notice by its name and reads the state it shows.
+        std::istringstream line("expect TipBubble state " + std::to_string(c.language));
+        auto r = platform::ScriptRunner(h.stage, {}).run(line);
+        EXPECT_TRUE(r.ok) << r.reason;
         EXPECT_FALSE(b->mouseEnabled); // a notice never blocks a tap
         h.advance(2990);
         EXPECT_EQ(topOf<TipBubble>(*Inventory::_instance), b);
