@@ -41,9 +41,12 @@ std::unique_ptr<DisplayObject> buildNode(const std::shared_ptr<const Manifest>& 
 // so a renamed or missing instance fails the room's build test rather than a player's game.
 template <class T = DisplayObject> T& need(const DisplayObject& scene, const std::string& path) {
     auto* o = dynamic_cast<T*>(scene.find(path));
-    if (!o)
-        throw std::runtime_error("scene '" + scene.name + "' has no object '" + path +
+    if (!o) {
+        // A view's art carries no name of its own: the view's says which scene it is.
+        const auto& who = scene.name.empty() && scene.parent() ? scene.parent()->name : scene.name;
+        throw std::runtime_error("scene '" + who + "' has no object '" + path +
                                  "' of the needed kind");
+    }
     return *o;
 }
 

@@ -23,7 +23,9 @@ display::Picture& sceneOf(display::DisplayObject& view, std::unique_ptr<display:
 
 View::View(std::unique_ptr<display::Picture> art, std::string name)
     : DisplayObject(name.empty() ? art->name : std::move(name)),
-      scene(sceneOf(*this, std::move(art))) {}
+      scene(sceneOf(*this, std::move(art))) {
+    scene.name.clear(); // the view is what its name addresses, and answers for its art
+}
 
 void View::show(std::initializer_list<const char*> paths) const {
     for (const char* p : paths)

@@ -19,6 +19,8 @@ class View : public display::DisplayObject {
   public:
     display::Picture& scene;
 
+    const display::Picture* states() const override { return &scene; }
+
     // Objects of the art by name (throws when the art lacks it).
     template <class T = display::Picture> T& get(const std::string& path) const {
         return display::need<T>(scene, path);

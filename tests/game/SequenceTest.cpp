@@ -449,3 +449,34 @@ TEST(SaveData, WritesTheStoreThenTheFileAndTracesEveryField) {
     std::filesystem::remove(h.storage->path(app::Main::kStoreName));
     EXPECT_EQ(h.savedRecord().tipsNum, 5);
 }
+
+namespace {
+// Objects below `o` that carry the name of the object right above them: one name, two objects.
+void sameNameAsParent(const display::DisplayObject& o, std::vector<std::string>& out) {
+    for (std::size_t i = 0; i < o.numChildren(); ++i) {
+        const auto& c = o.childAt(i);
+        if (!c.name.empty() && c.name == o.name) out.push_back(c.name);
+        sameNameAsParent(c, out);
+    }
+}
+} // namespace
+
+// A script addresses the screens, rooms and close-ups by their names: each name is one object,
+// and that object answers for its art's states.
+TEST(Startup, EveryViewIsOneObjectByItsName) {
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        Harness h;
+        h.start();
+        h.advance(2100);
+        h.enter(level);
+        std::vector<std::string> twice;
+        sameNameAsParent(h.stage, twice);
+        auto& room = *h.main->game->room;
+        for (auto& c : room.closeups)
+            sameNameAsParent(*c, twice);
+        EXPECT_EQ(twice, std::vector<std::string>{});
+        EXPECT_EQ(room.states(), &room.scene);
+        EXPECT_EQ(h.main->menu->states()->currentFrame(), 2);
+    }
+}
