@@ -100,8 +100,7 @@ TEST(Signs, RoomsShowTheirSignsInThePlayersLanguage) {
             h.advance(2100);
             h.enter(c.level);
             engine::Room& room = *h.main->game->room;
-            display::DisplayObject& view =
-                c.closeup ? room.closeup(c.closeup).scene : room.scene;
+            display::DisplayObject& view = c.closeup ? room.closeup(c.closeup).scene : room.scene;
             EXPECT_EQ(display::need<display::TextField>(view, c.sign).text,
                       language == 2 ? c.zh : c.en);
         }

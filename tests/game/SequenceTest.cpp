@@ -50,8 +50,8 @@ TEST(Startup, TutorialLinesFollowTheLanguage) {
 // The first preferred locale the game speaks decides; Chinese in any script or region is 2.
 TEST(Startup, LanguageFollowsThePreferredLocales) {
     const std::pair<std::vector<std::string>, int> cases[] = {
-        {{"zh_CN"}, 2},          {{"zh-Hant_TW"}, 2},   {{"ZH"}, 2},   {{"en_GB", "zh_CN"}, 1},
-        {{"fr_FR", "zh_CN"}, 2}, {{"de", "ja_JP"}, 1}, {{"C"}, 1},    {{}, 1},
+        {{"zh_CN"}, 2},          {{"zh-Hant_TW"}, 2},  {{"ZH"}, 2}, {{"en_GB", "zh_CN"}, 1},
+        {{"fr_FR", "zh_CN"}, 2}, {{"de", "ja_JP"}, 1}, {{"C"}, 1},  {{}, 1},
     };
     for (const auto& [locales, language] : cases)
         EXPECT_EQ(app::Main::languageFor(locales), language)
