@@ -488,6 +488,22 @@ TEST(ArtcHints, RendersTheHintPictureFromTheTable) {
     EXPECT_EQ(pngSize(out / "LV2_3.png"), std::make_pair(1140, 720));
 }
 
+// A hint picture serves both languages: the words of signs are left out, their plates stay.
+TEST(ArtcHints, HintPicturesShowNoSignWords) {
+    fs::path out = freshDir("hints_signs");
+    fs::path dir = kFixtures / "signs";
+    ArtcRun r = artc("hints '" + (dir / "hints.json").string() + "' '" + dir.string() + "' '" +
+                     out.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.output;
+    Image img = readPng(out / "LV1_1.png");
+    ASSERT_EQ(img.w, 1140);
+    int darkest = 255;
+    for (int y = 2 * 130; y < 2 * 240; ++y) // where the sign's glyphs would be
+        for (int x = 2 * 60; x < 2 * 510; ++x)
+            darkest = std::min<int>(darkest, img.at(x, y)[0]);
+    EXPECT_GT(darkest, 120) << "the sign's words were drawn";
+}
+
 TEST(ArtcHints, UnknownObjectsAndEntriesAreErrors) {
     fs::path out = freshDir("hints_bad");
     std::string art = " '" + (kSource / "art").string() + "' '" + out.string() + "'";
