@@ -147,6 +147,9 @@ void Room::roomReady() {
     main.menu->visible = false;
     main.options->visible = false;
     main.howToPlay->visible = false;
+    // Completing closes everything: inner views too, which Back alone would only hide.
+    while (closeInnerView()) {
+    }
     if (backBtn) goBack();
     // A room's own goBack may keep its button (an inner view it closes first); none may stay
     // over the exit zoom.
@@ -179,7 +182,14 @@ void Room::removeBackButton() {
     backBtn.reset();
 }
 
+bool Room::closeInnerView() {
+    for (auto& c : closeups)
+        if (c->shown() && c->closeInnerView()) return true;
+    return false;
+}
+
 void Room::goBack() {
+    if (closeInnerView()) return;
     for (auto& c : closeups)
         if (c->parent() == this) {
             removeChild(*c);
@@ -234,8 +244,25 @@ void Closeup::closeLater(display::Ms delayMs, std::function<void()> then) {
     closeTask_ = display::delayedCall(*this, delayMs, [this, closings = closings_, then] {
         closeTask_ = 0;
         if (then) then();
-        if (closings_ == closings && room.isOpenCloseup(*this)) room.goBack();
+        if (closings_ != closings || !room.isOpenCloseup(*this)) return;
+        // It closes, inner views and all: Back would only hide an inner view.
+        while (closeInnerView()) {
+        }
+        room.goBack();
     });
+}
+
+void Closeup::addInnerView(const std::string& path) {
+    innerViews_.push_back(&get<display::DisplayObject>(path));
+}
+
+bool Closeup::closeInnerView() {
+    for (auto* v : innerViews_)
+        if (v->visible) {
+            v->visible = false;
+            return true;
+        }
+    return false;
 }
 
 } // namespace engine

@@ -69,12 +69,15 @@ class Room : public View {
     virtual void init();
     // Hotspot press handler, never called once the room is completed: the base opens close-ups.
     virtual void itemClicked(display::Event& e);
-    // Closes the open close-ups and the back button. Subclasses close their own views first.
+    // Hides an inner view of an open close-up if one is shown (the close-up and the back
+    // button stay); otherwise closes the open close-ups and the back button.
     virtual void goBack();
     // Opens close-up k on top of the room, with the back button.
     void openCloseup(int k);
     // `c` is shown, with no other close-up above it.
     bool isOpenCloseup(const Closeup& c) const;
+    // Hides the first inner view shown in an open close-up; false when none is shown.
+    bool closeInnerView();
     void showMe();
     void roomReady();
     void addBackButton();
@@ -153,11 +156,16 @@ class Closeup : public View {
     // closed by the player meanwhile is not touched again, nor is what they opened instead.
     // A second call replaces the first; the call dies with the close-up.
     void closeLater(display::Ms delayMs, std::function<void()> then = {});
+    // A view inside this close-up (a zoomed panel, a map) that Back hides before it closes the
+    // close-up. One Back hides one view: the first shown, in the order they were added.
+    void addInnerView(const std::string& path);
+    bool closeInnerView();
 
   private:
     friend class Room;
     int closings_ = 0; // times the room closed it
     display::Clock::TaskId closeTask_ = 0;
+    std::vector<display::DisplayObject*> innerViews_;
 };
 
 } // namespace engine
