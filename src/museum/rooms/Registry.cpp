@@ -5,6 +5,7 @@
 #include "museum/rooms/Room3.h"
 #include "museum/rooms/Room4.h"
 #include "museum/rooms/Room5.h"
+#include "museum/rooms/Room6.h"
 #include "museum/rooms/StandInRoom.h"
 
 #include <map>
@@ -25,6 +26,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {3, make<Room3>},
         {4, make<Room4>},
         {5, make<Room5>},
+        {6, make<Room6>},
     };
     return table;
 }
