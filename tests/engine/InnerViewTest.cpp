@@ -1,0 +1,68 @@
+// Inner views of a close-up (a zoomed panel, a map): Back hides them before it closes the
+// close-up. Played on the stand-in room of a level that has no room of its own yet.
+#include "Harness.h"
+
+#include "engine/Game.h"
+#include "museum/rooms/StandInRoom.h"
+
+using display::DisplayObject;
+
+namespace {
+
+struct StandIn {
+    StandIn() {
+        museum::rooms::useStandInsForTests(true);
+        h.start(1);
+        h.advance(2100);
+        h.enter(6);
+        auto& c = room().closeup(1);
+        for (const char* n : {"panel", "map"}) {
+            auto& v = c.scene.addChild(std::make_unique<display::Picture>(n));
+            v.addChild(std::make_unique<display::FillRect>(850, 540, 0x202020));
+            v.visible = false;
+            c.addInnerView(n);
+        }
+    }
+    engine::Room& room() { return *h.main->game->room; }
+    DisplayObject& view(const char* n) { return room().closeup(1).get<DisplayObject>(n); }
+    void open() { h.tap(room().get<DisplayObject>("closeup_btn_1")); }
+    void back() {
+        ASSERT_TRUE(room().backBtn) << "no back button";
+        h.tap(*room().backBtn);
+    }
+    testing_support::Harness h;
+};
+
+} // namespace
+
+TEST(InnerView, BackHidesOneViewAtATimeInTheOrderAddedThenClosesTheCloseup) {
+    StandIn s;
+    s.open();
+    s.view("map").visible = true;
+    s.view("panel").visible = true;
+    s.back();
+    EXPECT_FALSE(s.view("panel").visible);
+    EXPECT_TRUE(s.view("map").visible);
+    EXPECT_TRUE(s.room().closeup(1).shown());
+    s.back();
+    EXPECT_FALSE(s.view("map").visible);
+    EXPECT_TRUE(s.room().closeup(1).shown());
+    EXPECT_TRUE(s.room().backBtn);
+    s.back();
+    EXPECT_FALSE(s.room().closeup(1).shown());
+    EXPECT_FALSE(s.room().backBtn);
+}
+
+TEST(InnerView, CompletingTheRoomHidesTheViewsAndClosesTheCloseup) {
+    StandIn s;
+    s.open();
+    s.view("panel").visible = true;
+    s.view("map").visible = true;
+    s.room().roomReady();
+    EXPECT_FALSE(s.view("panel").visible);
+    EXPECT_FALSE(s.view("map").visible);
+    EXPECT_FALSE(s.room().closeup(1).shown());
+    EXPECT_FALSE(s.room().backBtn);
+    s.h.advance(900);
+    EXPECT_EQ(s.h.main->game->currentRoom, 7);
+}
