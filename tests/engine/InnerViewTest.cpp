@@ -66,3 +66,15 @@ TEST(InnerView, CompletingTheRoomHidesTheViewsAndClosesTheCloseup) {
     s.h.advance(900);
     EXPECT_EQ(s.h.main->game->currentRoom, 7);
 }
+
+// A close-up that closes itself after a success closes, inner view and all.
+TEST(InnerView, ASelfCloseClosesTheCloseupWithItsViewShown) {
+    StandIn s;
+    s.open();
+    s.h.tap(s.room().closeup(1).get<DisplayObject>("lever"));
+    s.view("map").visible = true;
+    s.h.advance(1100);
+    EXPECT_FALSE(s.view("map").visible);
+    EXPECT_FALSE(s.room().closeup(1).shown());
+    EXPECT_FALSE(s.room().backBtn);
+}
