@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Room.h"
+#include "engine/Keypad.h"
 
 namespace museum::rooms::room3 {
 
@@ -11,10 +11,9 @@ class CloseupRoom3_2 : public engine::Closeup {
     explicit CloseupRoom3_2(engine::Room& room);
 
   private:
-    display::TextField& text(const char* name);
-    void key(char digit);
-    void erase();
     void accept();
+
+    engine::Keypad keypad_;
 };
 
 } // namespace museum::rooms::room3
