@@ -22,7 +22,7 @@ void Room9::setUp() {
     // The open fuse box is drawn over the closed one; it shows once pried open, and its hotspot
     // takes presses while it is invisible.
     get<DisplayObject>("closeup_btn_4").alpha = 0;
-    hide({"doorOpen", "painting", "power_led"});
+    hide({"doorOpen", "painting", "power_led", "box_fuse", "box_tape"});
     get<DisplayObject>("painting").alpha = 0;
 }
 

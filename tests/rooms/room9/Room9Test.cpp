@@ -97,7 +97,7 @@ TEST(Room9, StartsWithEveryObjectInPlace) {
     for (const char* n : {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4",
                           "closeup_btn_5", "prybar", "bars", "door_open"})
         EXPECT_TRUE(l.obj(n).visible) << n;
-    for (const char* n : {"doorOpen", "painting", "power_led"})
+    for (const char* n : {"doorOpen", "painting", "power_led", "box_fuse", "box_tape"})
         EXPECT_FALSE(l.obj(n).visible) << n;
     EXPECT_EQ(l.obj("closeup_btn_1").alpha, 1);
     EXPECT_EQ(l.obj("closeup_btn_4").alpha, 0);
@@ -236,6 +236,8 @@ TEST(Room9, FuseAndTapeGoInEitherOrderAndTheSecondGivesPower) {
         EXPECT_EQ(l.item(fuseFirst ? "ItemFuse" : "ItemDucktape"), nullptr);
         EXPECT_EQ(l.plays(fuseFirst ? "SFXRoom9Fuse" : "SFXRoom9Wires"), 1);
         EXPECT_EQ(l.step(4), 0);
+        EXPECT_EQ(l.obj("box_fuse").visible, fuseFirst); // the room's open box shows it too
+        EXPECT_EQ(l.obj("box_tape").visible, !fuseFirst);
         EXPECT_FALSE(l.obj("power_led").visible);
         EXPECT_FALSE(l.in(4, "lamp").visible);
 

@@ -27,6 +27,7 @@ CloseupRoom9_4::CloseupRoom9_4(engine::Room& r)
     onClick("fuse", [this] {
         if (!place("fuse", "ItemFuse")) return;
         Room9::_instance->fusePlaced = true;
+        room.show({"box_fuse"});
         Inventory::_instance->removeItemOfType("ItemFuse");
         app::SoundManager::doPlay("SFXRoom9Fuse");
         if (Room9::_instance->powered()) {
@@ -38,6 +39,7 @@ CloseupRoom9_4::CloseupRoom9_4(engine::Room& r)
         if (!place("wires", "ItemDucktape")) return;
         app::SoundManager::doPlay("SFXRoom9Wires");
         Room9::_instance->wiresPlaced = true;
+        room.show({"box_tape"});
         Inventory::_instance->removeItemOfType("ItemDucktape");
         if (Room9::_instance->powered()) {
             Room9::_instance->powerUp();
