@@ -158,8 +158,24 @@ Snapshot::Snapshot(const DisplayObject& src, double w, double h, std::uint32_t f
     : DisplayObject(std::move(n)), width(w), height(h), source{0, 0, w, h} {
     paints_ = true;
     if (gSnapshotRenderer)
-        image =
-            gSnapshotRenderer->capture(src, static_cast<int>(w), static_cast<int>(h), fill, opaque);
+        image = gSnapshotRenderer->capture(src, static_cast<int>(w), static_cast<int>(h), fill,
+                                           opaque, Matrix{});
+}
+
+Snapshot::Snapshot(const DisplayObject& src, Rect area, double w, double h, std::string n)
+    : DisplayObject(std::move(n)), width(w), height(h), source{0, 0, w, h} {
+    paints_ = true;
+    redraw(src, area);
+}
+
+void Snapshot::redraw(const DisplayObject& src, Rect area) {
+    image.reset();
+    source = {0, 0, width, height};
+    if (area.empty() || width <= 0 || height <= 0 || !gSnapshotRenderer) return;
+    const double sx = width / area.w, sy = height / area.h;
+    const Matrix place{sx, 0, 0, sy, -area.x * sx, -area.y * sy};
+    image = gSnapshotRenderer->capture(src, static_cast<int>(width), static_cast<int>(height),
+                                       0x000000, false, place);
 }
 
 Snapshot::Snapshot(const Snapshot& from, Rect part, std::string n)

@@ -102,8 +102,11 @@ class Image {
 class SnapshotRenderer {
   public:
     virtual ~SnapshotRenderer() = default;
+    // Draws `source` into a w x h image; `place` maps the source's own units onto the image's
+    // (the identity draws it at its natural size).
     virtual std::shared_ptr<Image> capture(const DisplayObject& source, int w, int h,
-                                           std::uint32_t fill, bool opaque) = 0;
+                                           std::uint32_t fill, bool opaque,
+                                           const Matrix& place) = 0;
 };
 void setSnapshotRenderer(SnapshotRenderer* r);
 SnapshotRenderer* snapshotRenderer();
@@ -116,6 +119,13 @@ class Snapshot : public DisplayObject {
              bool opaque = true, std::string name = "");
     // A piece of another snapshot's image.
     Snapshot(const Snapshot& from, Rect part, std::string name = "");
+    // Draws `area` of `source` (in the source's own units) over a clear w x h image, now: the
+    // image has the size it is shown at, however large the source is.
+    Snapshot(const DisplayObject& source, Rect area, double w, double h, std::string name = "");
+
+    // Draws `area` of `source` again over this snapshot's width x height, at once; the previous
+    // image is let go. An empty area leaves no image.
+    void redraw(const DisplayObject& source, Rect area);
 
     double width, height;
     Rect source;                        // the part of the image shown

@@ -1,6 +1,7 @@
 #include "platform/Script.h"
 
 #include "display/Picture.h"
+#include "display/Solution.h"
 
 #include <cmath>
 #include <fstream>
@@ -112,10 +113,49 @@ void ScriptRunner::tapAt(double x, double y) {
 void ScriptRunner::tapName(const std::string& name) {
     DisplayObject* o = resolve(name);
     if (!o) throw LineError("no object named '" + name + "'");
-    if (!visibleOnStage(*o)) throw LineError("'" + name + "' is not visible");
-    auto p = stage_.tapPoint(*o);
-    if (!p) throw LineError("'" + name + "' cannot be tapped (covered or untappable everywhere)");
+    tapObject(*o, "'" + name + "'");
+}
+
+void ScriptRunner::tapObject(DisplayObject& o, const std::string& what) {
+    if (!visibleOnStage(o)) throw LineError(what + " is not visible");
+    auto p = stage_.tapPoint(o);
+    if (!p) throw LineError(what + " cannot be tapped (covered or untappable everywhere)");
     tapAt(p->x, p->y);
+}
+
+void ScriptRunner::dragObject(DisplayObject& o, const std::string& what, double x, double y) {
+    if (!visibleOnStage(o)) throw LineError(what + " is not visible");
+    auto p = stage_.tapPoint(o);
+    if (!p) throw LineError(what + " cannot be tapped");
+    stage_.pointerDown(p->x, p->y);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        stage_.pointerMove(p->x + (x - p->x) * i / steps, p->y + (y - p->y) * i / steps);
+        wait(kFrameMs);
+    }
+    stage_.pointerUp(x, y);
+}
+
+void ScriptRunner::solve(const std::string& name) {
+    DisplayObject* puzzle = resolve(name);
+    if (!puzzle) throw LineError("no object named '" + name + "'");
+    auto moves = display::solutionOf(*puzzle);
+    if (!moves) throw LineError("'" + name + "' is no puzzle that gives its solution");
+    // The moves were worked out from the puzzle as it stood; each must land on its object.
+    std::vector<std::weak_ptr<void>> alive;
+    for (auto& m : *moves)
+        alive.push_back(m.target ? m.target->token() : std::weak_ptr<void>{});
+    for (std::size_t i = 0; i < moves->size(); ++i) {
+        const auto& m = (*moves)[i];
+        const std::string what = "move " + std::to_string(i + 1) + " of '" + name + "' (" +
+                                 (m.target ? "'" + m.target->name + "'" : "nothing") + ")";
+        if (!m.target || alive[i].expired()) throw LineError(what + " has no object to tap");
+        if (m.dragTo)
+            dragObject(*m.target, what, m.dragTo->x, m.dragTo->y);
+        else
+            tapObject(*m.target, what);
+        if (hooks_.afterStep) hooks_.afterStep();
+    }
 }
 
 bool ScriptRunner::holds(const std::string& objName, const std::string& what,
@@ -209,15 +249,13 @@ void ScriptRunner::step(const std::string& line) {
         noMore();
         DisplayObject* o = resolve(name);
         if (!o || !visibleOnStage(*o)) throw LineError("no visible object named '" + name + "'");
-        auto p = stage_.tapPoint(*o);
-        if (!p) throw LineError("'" + name + "' cannot be tapped");
-        stage_.pointerDown(p->x, p->y);
-        const int steps = 12;
-        for (int i = 1; i <= steps; ++i) {
-            stage_.pointerMove(p->x + (x - p->x) * i / steps, p->y + (y - p->y) * i / steps);
-            wait(kFrameMs);
-        }
-        stage_.pointerUp(x, y);
+        dragObject(*o, "'" + name + "'", x, y);
+        return;
+    }
+    if (cmd == "solve") {
+        std::string name = need("name");
+        noMore();
+        solve(name);
         return;
     }
     if (cmd == "wait") {

@@ -45,6 +45,10 @@ class ScriptRunner {
     void wait(double ms);
     void tapAt(double x, double y);
     void tapName(const std::string& name);
+    void tapObject(display::DisplayObject& o, const std::string& what);
+    void dragObject(display::DisplayObject& o, const std::string& what, double x, double y);
+    // Plays the moves the puzzle of that name gives for where it stands now.
+    void solve(const std::string& name);
     bool holds(const std::string& objName, const std::string& what, const std::string& value,
                std::string& seen);
 

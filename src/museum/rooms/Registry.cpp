@@ -6,6 +6,7 @@
 #include "museum/rooms/Room4.h"
 #include "museum/rooms/Room5.h"
 #include "museum/rooms/Room6.h"
+#include "museum/rooms/Room7.h"
 #include "museum/rooms/Room9.h"
 #include "museum/rooms/StandInRoom.h"
 
@@ -28,6 +29,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {4, make<Room4>},
         {5, make<Room5>},
         {6, make<Room6>},
+        {7, make<Room7>},
         {9, make<Room9>},
     };
     return table;

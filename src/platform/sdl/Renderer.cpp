@@ -482,7 +482,8 @@ void Renderer::drawSnapshot(const display::Snapshot& s, const Matrix& m, double 
 }
 
 std::shared_ptr<display::Image> Renderer::capture(const DisplayObject& source, int w, int h,
-                                                  std::uint32_t fill, bool opaque) {
+                                                  std::uint32_t fill, bool opaque,
+                                                  const Matrix& place) {
     constexpr int k = kSnapshotScale;
     if (w <= 0 || h <= 0)
         return std::make_shared<SdlImage>(w, h, 0, 0, std::vector<Uint32>{}, opaque);
@@ -500,11 +501,11 @@ std::shared_ptr<display::Image> Renderer::capture(const DisplayObject& source, i
         SDL_RenderClear(r_);
         beginPass(nullptr);
         collectMasks(source);
-        // The source is drawn at its natural size: its own place, scale and alpha are left out.
+        // The source is drawn by `place` alone: its own place, scale and alpha are left out.
         Ctx ctx;
-        ctx.stageToOut = scaling(k) * source.globalMatrix().inverse();
+        ctx.stageToOut = scaling(k) * place * source.globalMatrix().inverse();
         ctx.baseScale = k;
-        drawContent(source, scaling(k), 1, ctx);
+        drawContent(source, scaling(k) * place, 1, ctx);
         endPass();
         SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * k * 4);
     }

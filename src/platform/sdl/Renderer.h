@@ -47,7 +47,8 @@ class Renderer : public display::SnapshotRenderer {
     // Draws the stage stretched over the current render target of outW x outH pixels.
     void drawStage(const display::Stage& stage, int outW, int outH);
     std::shared_ptr<display::Image> capture(const display::DisplayObject& source, int w, int h,
-                                            std::uint32_t fill, bool opaque) override;
+                                            std::uint32_t fill, bool opaque,
+                                            const display::Matrix& place) override;
     // Renders the stage into w x h RGBA pixels off screen.
     bool renderPixels(const display::Stage& stage, int w, int h, std::vector<std::uint8_t>& rgba);
 
