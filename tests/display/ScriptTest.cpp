@@ -1,5 +1,6 @@
 #include "platform/Script.h"
 #include "display/Picture.h"
+#include "display/Solution.h"
 #include "display/Timer.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,38 @@ TEST(Script, LanguageLinesRunOnlyInTheirLanguage) {
         EXPECT_TRUE(r.ok) << language << " line " << r.line << ": " << r.reason;
         EXPECT_EQ(f.clicks, clicks) << language;
     }
+}
+
+// A puzzle dealt at random gives a script its moves: `solve` plays them through hit testing, and
+// fails on a puzzle that gives none, on a move that lands on nothing, and once the giver is gone.
+TEST(Script, SolvePlaysThePuzzlesOwnMoves) {
+    Fixture f;
+    auto& room = *f.stage.find("room");
+    auto& other = room.addChild(std::make_unique<FillRect>(60, 60, 0xffffff, "other"));
+    other.x = 300;
+    std::vector<std::string> tapped;
+    for (auto* o : {static_cast<DisplayObject*>(&other), f.stage.find("button")})
+        o->addEventListener(ev::click, [&tapped, o](Event&) { tapped.push_back(o->name); });
+    auto owner = std::make_unique<DisplayObject>();
+    setSolver(room, *owner, [&] {
+        return std::vector<Move>{{&other}, {f.stage.find("button")}, {&other}};
+    });
+
+    auto r = f.run("solve room\n");
+    EXPECT_TRUE(r.ok) << r.reason;
+    EXPECT_EQ(tapped, (std::vector<std::string>{"other", "button", "other"}));
+
+    auto none = f.run("solve label\n");
+    EXPECT_FALSE(none.ok);
+    EXPECT_NE(none.reason.find("no puzzle"), std::string::npos) << none.reason;
+
+    other.visible = false;
+    auto hidden = f.run("solve room\n");
+    EXPECT_FALSE(hidden.ok);
+    EXPECT_NE(hidden.reason.find("move 1 of 'room'"), std::string::npos) << hidden.reason;
+    other.visible = true;
+
+    owner.reset(); // the solver died with its owner
+    EXPECT_FALSE(solutionOf(room));
+    EXPECT_FALSE(f.run("solve room\n").ok);
 }

@@ -2,6 +2,7 @@
 #include "display/Library.h"
 #include "display/Picture.h"
 #include "display/Trace.h"
+#include "platform/sdl/Renderer.h"
 
 #include <algorithm>
 #include <memory>
@@ -270,6 +271,44 @@ TEST_F(Render, SnapshotCapturesTheSubtreeAtItsNaturalSize) {
     EXPECT_TRUE(p.at(60, 425).near(kBlack)) << p.at(60, 425);
     EXPECT_TRUE(p.at(805, 5).near({255, 255, 255})) << p.at(805, 5);
     EXPECT_TRUE(p.at(830, 30).near(kBlack)) << p.at(830, 30);
+}
+
+// A copy of part of a subtree at the size it is shown (a room's copy of a close-up's puzzle): its
+// image has only the pixels it shows, is drawn at once, and a redraw lets the old image go.
+TEST_F(Render, SnapshotOfAnAreaIsDrawnAtItsShownSize) {
+    SdlHost host(headless());
+    auto& stage = host.stage();
+    auto& source = stage.addChild(std::make_unique<display::DisplayObject>("zone"));
+    source.x = 300; // left out, like its own scale
+    source.scaleX = 2;
+    source.addChild(std::make_unique<FillRect>(100, 100, 0xff0000));
+    auto& right = source.addChild(std::make_unique<FillRect>(100, 100, 0x00ff00));
+    right.x = 100;
+    auto& copy = stage.addChild(
+        std::make_unique<display::Snapshot>(source, display::Rect{100, 0, 100, 100}, 50, 25));
+    auto* img = dynamic_cast<const platform::sdl::SdlImage*>(copy.image.get());
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->pixelWidth, 50 * platform::sdl::Renderer::kSnapshotScale);
+    EXPECT_EQ(img->pixelHeight, 25 * platform::sdl::Renderer::kSnapshotScale);
+    source.visible = false;
+    copy.x = 10;
+    copy.y = 10;
+    Pixels p = shot(host);
+    EXPECT_TRUE(p.at(12, 12).near(kGreen)) << p.at(12, 12);
+    EXPECT_TRUE(p.at(58, 33).near(kGreen)) << p.at(58, 33);
+    EXPECT_TRUE(p.at(62, 20).near(kBlack)) << p.at(62, 20);
+
+    // Redrawn from the whole zone: red on the left half now, and the old image is gone.
+    std::weak_ptr<const display::Image> old = copy.image;
+    source.visible = true;
+    copy.redraw(source, {0, 0, 200, 100});
+    source.visible = false;
+    EXPECT_TRUE(old.expired());
+    p = shot(host);
+    EXPECT_TRUE(p.at(20, 20).near(kRed)) << p.at(20, 20);
+    EXPECT_TRUE(p.at(50, 20).near(kGreen)) << p.at(50, 20);
+    copy.redraw(source, {});
+    EXPECT_FALSE(copy.image);
 }
 
 TEST_F(Render, DeviceOrTargetResetRestoresEveryTexture) {
