@@ -180,14 +180,22 @@ TEST(HintPanel, SkipsDoneStepsAndShowsTheStepAsLaidOut) {
 }
 
 TEST(HintPanel, AStepWithoutPictureStillShowsItsLine) {
-    Tips t(7); // level 7's art is not drawn yet
-    ASSERT_FALSE(display::Library::main().has("LV7_1"));
+    // The last level whose art is not drawn yet, so has no hint pictures.
+    int level = 20;
+    {
+        Tips probe;
+        while (level > 0 && display::Library::main().has("LV" + std::to_string(level) + "_1"))
+            --level;
+    }
+    if (level == 0) GTEST_SKIP() << "every level has its hint pictures";
+    Tips t(level);
     t.help();
     TipPanel* p = t.panel();
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->page.picture(), nullptr);
     EXPECT_TRUE(p->page.picture()->bounds().empty());
-    EXPECT_EQ(p->page.text().text, AnswerPanel::answerAryCH[6][0]);
+    EXPECT_EQ(p->page.text().text,
+              AnswerPanel::answerAryCH[static_cast<std::size_t>(level - 1)][0]);
 }
 
 TEST(HintPanel, CloseClicksRunsItsActionAndLeaves) {
