@@ -42,17 +42,4 @@ void Room7::itemClicked(display::Event& e) {
     }
 }
 
-void Room7::goBack() {
-    // The glass's view and the figure lock are views inside their close-ups: Back closes them
-    // first, and the close-up stays.
-    for (auto [k, view] : {std::pair{5, "code_hint"}, std::pair{3, "code_panel"}}) {
-        auto& v = closeup(k).get<DisplayObject>(view);
-        if (closeup(k).shown() && v.visible) {
-            v.visible = false;
-            return;
-        }
-    }
-    Room::goBack();
-}
-
 } // namespace museum::rooms

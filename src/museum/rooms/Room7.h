@@ -14,7 +14,6 @@ class Room7 : public engine::RoomOf<Room7> {
     Room7();
 
     void itemClicked(display::Event& e) override;
-    void goBack() override;
     // The room's copy of the painting shows `area` of `zone` (all of it when empty) as it is
     // now; null clears it.
     void setPainting(const display::DisplayObject* zone, display::Rect area = {});

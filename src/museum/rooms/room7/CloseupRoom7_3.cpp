@@ -11,6 +11,7 @@ using engine::Inventory;
 CloseupRoom7_3::CloseupRoom7_3(engine::Room& r)
     : Closeup(r, display::Library::main().create("CloseupRoom7_3")) {
     hide({"lever", "panel", "box_open", "key", "code_panel"});
+    addInnerView("code_panel");
     for (int k = 1; k <= 4; ++k) {
         button(k).gotoAndStop(k % 2 == 1 ? 1 : 2); // triangle, circle, triangle, circle
         onClick("code_panel/b" + std::to_string(k), [this, k] { turn(k); });

@@ -14,6 +14,7 @@ CloseupRoom7_5::CloseupRoom7_5(engine::Room& r)
               {.cols = 5, .rows = 3, .origin = {1, 0}, .selfSwap = true},
               engine::SwapPuzzle::randomDeal(15, display::Random::main())) {
     hide({"code_btn", "code_hint", "open_painting"});
+    addInnerView("code_hint");
     puzzle_.onSwap = [this] { swapped(); };
     Room7::_instance->setPainting(&get<DisplayObject>("paint_zone"), puzzle_.area());
 
