@@ -9,7 +9,7 @@ SceneCopy::SceneCopy(View& view, std::string name, std::string hotspot)
 
 void SceneCopy::show(const display::DisplayObject& source, display::Rect area) {
     auto& spot = view_.get<display::DisplayObject>(hotspot_);
-    // Sized to the hotspot every time: the art may have moved it.
+    // Placed and sized by the hotspot at every call, wherever the room has put it.
     const display::Rect at = spot.bounds(&view_.scene);
     if (!copy_) {
         auto copy = std::make_unique<display::Snapshot>(source, display::Rect{}, at.w, at.h, name_);
