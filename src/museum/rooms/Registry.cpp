@@ -7,6 +7,7 @@
 #include "museum/rooms/Room5.h"
 #include "museum/rooms/Room6.h"
 #include "museum/rooms/Room7.h"
+#include "museum/rooms/Room8.h"
 #include "museum/rooms/Room9.h"
 #include "museum/rooms/StandInRoom.h"
 
@@ -30,6 +31,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {5, make<Room5>},
         {6, make<Room6>},
         {7, make<Room7>},
+        {8, make<Room8>},
         {9, make<Room9>},
     };
     return table;
