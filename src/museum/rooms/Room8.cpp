@@ -58,15 +58,4 @@ void Room8::itemClicked(display::Event& e) {
     }
 }
 
-void Room8::goBack() {
-    // The figure lock is a view inside the drawer's close-up: Back closes only the lock.
-    auto& drawer = closeup(3);
-    auto& lock = drawer.get<DisplayObject>("puzzle_panel");
-    if (lock.visible && drawer.shown()) {
-        lock.visible = false;
-        return;
-    }
-    Room::goBack();
-}
-
 } // namespace museum::rooms

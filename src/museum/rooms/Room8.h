@@ -11,7 +11,6 @@ class Room8 : public engine::RoomOf<Room8> {
     Room8();
 
     void itemClicked(display::Event& e) override;
-    void goBack() override;
     // The chair stands under the shelf (its spot is transparent until then).
     bool chairPlaced() const;
 

@@ -11,6 +11,7 @@ using display::DisplayObject;
 CloseupRoom8_3::CloseupRoom8_3(engine::Room& r)
     : Closeup(r, display::Library::main().create("CloseupRoom8_3")) {
     hide({"box_open", "key", "puzzle_panel"});
+    addInnerView("puzzle_panel"); // Back closes the lock's view first, then the drawer
     for (int k = 1; k <= 4; ++k) {
         key(k).gotoAndStop(kStart[static_cast<std::size_t>(k - 1)]);
         onClick("puzzle_panel/b" + std::to_string(k), [this, k] { step(k); });
