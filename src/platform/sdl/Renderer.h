@@ -2,6 +2,13 @@
 // Draws the display tree with an SDL_Renderer. Every texture it makes can be thrown away and
 // made again (atlases from their files, snapshots from their pixels, text by rasterising it),
 // which is what a lost rendering device needs.
+//
+// A frame is first listed as draw operations in output pixels, then compared with the frame
+// before: only the rectangles where something changed are painted again, on a target that
+// keeps its pixels between frames (the window surface in software, a window-sized texture on
+// a GPU). Pictures are resampled once to the size they are shown at and then copied pixel for
+// pixel; only a picture whose size changes from frame to frame (a zoom) is resampled as it is
+// drawn.
 #include "display/Picture.h"
 #include "display/Stage.h"
 
@@ -15,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::sdl {
@@ -31,6 +39,16 @@ class SdlImage : public display::Image {
     bool opaque;
 };
 
+// What the last frames cost, for benchmarks and tests.
+struct RenderStats {
+    std::uint64_t frames = 0;        // drawFrame calls that painted something
+    std::uint64_t paintedPixels = 0; // pixels repainted, all frames
+    std::uint64_t resamples = 0;     // pictures resampled to a new size and kept
+    std::uint64_t layers = 0;        // translucent groups drawn as one layer
+    std::size_t ops = 0;             // draw operations of the last frame
+    std::size_t scaledBytes = 0;     // resampled pictures kept
+};
+
 // The font file: the game's own copy, else the system's.
 std::filesystem::path findFont(const std::filesystem::path& assetDir);
 
@@ -38,24 +56,38 @@ class Renderer : public display::SnapshotRenderer {
   public:
     // Snapshots are drawn at this many pixels per unit, so a stretched window shows them sharp.
     static constexpr int kSnapshotScale = 2;
+    // Resampled pictures not shown in the current frame are kept up to this many bytes.
+    static constexpr std::size_t kScaledBudget = 24u << 20;
+
+    using Stats = RenderStats;
 
     Renderer(SDL_Renderer* r, std::filesystem::path fontFile);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the stage stretched over the current render target of outW x outH pixels.
+    // Brings the output of outW x outH pixels up to date with the stage and returns the
+    // rectangles it painted (none: nothing looks different). The output keeps its pixels between
+    // calls; `full` paints all of it (a new or resized window). On a GPU the frame is kept in a
+    // texture, which this copies to the window's back buffer, ready to present.
+    const std::vector<SDL_Rect>& drawFrame(const display::Stage& stage, int outW, int outH,
+                                           bool full);
+    // Draws the whole stage stretched over the current render target of outW x outH pixels.
     void drawStage(const display::Stage& stage, int outW, int outH);
     std::shared_ptr<display::Image> capture(const display::DisplayObject& source, int w, int h,
                                             std::uint32_t fill, bool opaque,
                                             const display::Matrix& place) override;
     // Renders the stage into w x h RGBA pixels off screen.
     bool renderPixels(const display::Stage& stage, int w, int h, std::vector<std::uint8_t>& rgba);
+    // The last frame drawn by drawFrame, as RGBA pixels.
+    bool readFrame(int& w, int& h, std::vector<std::uint8_t>& rgba);
 
     // Forgets every texture (the device lost them); they are made again when next drawn.
     void dropTextures();
     std::size_t textureCount() const;
     std::uint64_t textureResets() const { return resets_; }
+    bool software() const { return software_; }
+    const Stats& stats() const { return stats_; }
 
   private:
     struct Ctx {
@@ -64,10 +96,11 @@ class Renderer : public display::SnapshotRenderer {
         std::optional<SDL_Rect> clip;
     };
     // Which 8 x 8 tiles of an atlas have no transparent pixel: a picture lying on those alone
-    // can be copied without blending, which the software renderer does several times faster.
+    // can be copied without blending.
     struct Atlas {
         static constexpr int kTile = 8;
         SDL_Texture* tex = nullptr;
+        std::uint64_t serial = 0;
         int w = 0, h = 0;
         int tilesX = 0, tilesY = 0;
         std::vector<bool> solidTiles;
@@ -76,48 +109,144 @@ class Renderer : public display::SnapshotRenderer {
     };
     struct Text {
         SDL_Texture* tex = nullptr;
+        std::uint64_t serial = 0;
         int w = 0, h = 0;
         std::uint64_t used = 0;
     };
     struct Snap {
         std::weak_ptr<const display::Image> image;
         SDL_Texture* tex = nullptr;
+        std::uint64_t serial = 0;
+    };
+    // A picture resampled to the size it is shown at.
+    struct ScaledKey {
+        std::uint64_t source;
+        int x, y, w, h, dw, dh;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    struct Scaled {
+        SDL_Texture* tex = nullptr;
+        std::uint64_t serial = 0;
+        bool opaque = false;
+        std::uint64_t used = 0;
+    };
+    // A translucent group drawn into a texture of its own, then blended as one picture.
+    struct LayerTex {
+        SDL_Texture* tex = nullptr;  // premultiplied
+        SDL_Texture* flat = nullptr; // straight alpha, where the renderer cannot blend the other
+        int w = 0, h = 0;
+        std::uint64_t key = 0, used = 0;
     };
 
-    void drawTree(const display::DisplayObject& o, const display::Matrix& parent, double alpha,
-                  Ctx ctx);
-    void drawContent(const display::DisplayObject& o, const display::Matrix& m, double alpha,
-                     const Ctx& ctx);
-    void drawPicture(const display::Picture& p, const display::Matrix& m, double alpha);
-    void drawText(const display::TextField& t, const display::Matrix& m, double alpha,
-                  const Ctx& ctx);
-    void drawLines(const display::LineLayer& l, const display::Matrix& m, double alpha);
-    void drawSnapshot(const display::Snapshot& s, const display::Matrix& m, double alpha);
-    // `solid`: the texture part has no transparent pixel.
-    void quad(SDL_Texture* tex, const display::Matrix& m, display::Rect local, SDL_FRect uv,
-              SDL_Color c, bool solid = false);
+    // One draw operation of a frame, in output pixels.
+    struct Op {
+        enum Kind : std::uint8_t { Fill, Copy, CopyF, Geometry, Layer };
+        const void* id = nullptr; // the object it draws
+        int sub = 0;              // 1: the object's group layer
+        Kind kind = Fill;
+        SDL_Texture* tex = nullptr;
+        std::uint64_t serial = 0; // of the texture drawn from
+        std::uint64_t origin = 0; // the picture's own texture, before any resampling
+        SDL_Rect src{}, originSrc{};
+        SDL_Rect dst{};   // Fill, Copy: exact pixels
+        SDL_FRect dstF{}; // CopyF, Fill on a GPU
+        SDL_Color color{255, 255, 255, 255};
+        double alpha = 1;
+        bool blend = true;
+        bool clipped = false;
+        SDL_Rect clip{};
+        SDL_Rect bounds{};                    // every pixel it may touch
+        SDL_Rect cover{};                     // pixels it paints opaque (empty when it blends)
+        std::uint32_t first = 0, count = 0;   // Geometry: vertices; Layer: operations inside
+        std::uint32_t iFirst = 0, iCount = 0; // Geometry: indices
+        std::uint64_t key = 0;
+    };
+    // The size each picture was shown at, hidden ones too.
+    struct Shown {
+        std::uint64_t origin;
+        int x, y, w, h, dw, dh;
+    };
+    struct Frame {
+        std::vector<Op> ops;   // in paint order
+        std::vector<Op> inner; // the insides of layers
+        std::vector<SDL_Vertex> verts;
+        std::vector<int> indices;
+        std::unordered_map<std::uintptr_t, Shown> shown;
+        int w = 0, h = 0;
+        void clear();
+    };
+    struct Pass {
+        Frame* frame;
+        const Frame* prev; // the frame before, to tell a zoom from a picture at rest
+        bool keepScaled;   // resample pictures to keep (not for shots and snapshots)
+    };
+
+    void build(Pass& p, const display::DisplayObject& o, const display::Matrix& parent,
+               double reach, Ctx ctx, std::vector<Op>& out);
+    void buildContent(Pass& p, const display::DisplayObject& o, const display::Matrix& m,
+                      double reach, const Ctx& ctx, std::vector<Op>& out);
+    void addPicture(Pass& p, const display::Picture& pic, const display::Matrix& m, const Ctx& ctx,
+                    std::vector<Op>& out);
+    void addText(Pass& p, const display::TextField& t, const display::Matrix& m, const Ctx& ctx,
+                 std::vector<Op>& out);
+    void addLines(Pass& p, const display::LineLayer& l, const display::Matrix& m, const Ctx& ctx,
+                  std::vector<Op>& out);
+    void addSnapshot(Pass& p, const display::Snapshot& s, const display::Matrix& m, const Ctx& ctx,
+                     std::vector<Op>& out);
+    void addFill(const void* id, const display::Matrix& m, display::Rect local, SDL_Color c,
+                 const Ctx& ctx, Pass& p, std::vector<Op>& out);
+    // A textured quad: `src` in texture pixels, `solid` when that part has no clear pixel.
+    void addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t serial, int texW,
+                 int texH, const display::Matrix& m, display::Rect local, SDL_FRect uv, SDL_Color c,
+                 bool solid, bool resample, const Ctx& ctx, std::vector<Op>& out);
+    void addGroup(Pass& p, const display::DisplayObject& group, double alpha,
+                  std::vector<Op>& local, std::vector<Op>& out);
+    bool finish(Op& op, const Ctx& ctx, int outW, int outH);
+    void finishKeys(Frame& f);
+    std::uint64_t keyOf(Frame& f, Op& op);
+
+    void listFrame(Pass& p, const display::DisplayObject& root, const display::Matrix& rootM,
+                   const Ctx& ctx, bool rootContentOnly);
+    void paint(const Frame& f, const std::vector<SDL_Rect>& rects, bool clear);
+    void execute(const Frame& f, const Op& op, int dx, int dy, const SDL_Rect& area);
+    void renderLayer(const Frame& f, const Op& op);
+    void diff(const Frame& prev, const Frame& next, std::vector<SDL_Rect>& dirty) const;
+
     void applyClip(const std::optional<SDL_Rect>& clip);
     void collectMasks(const display::DisplayObject& o);
-    void beginPass(const display::Stage* stage);
+    void beginPass(const display::DisplayObject* root);
     void endPass();
+    void targetChanged() { clipKnown_ = false; }
+    void evictScaled();
 
     Atlas& atlas(const std::string& file);
-    SDL_Texture* snapshotTexture(const std::shared_ptr<const display::Image>& img);
+    const Snap* snapshotTexture(const std::shared_ptr<const display::Image>& img);
+    const Scaled* scaled(SDL_Texture* src, std::uint64_t serial, SDL_Rect from, int dw, int dh,
+                         bool solid, bool make);
     TTF_Font* font(int px);
     const Text* text(const display::TextField& t, double scale);
+    std::uint64_t nextSerial() { return ++serial_; }
 
     SDL_Renderer* r_;
     std::filesystem::path fontFile_;
+    bool software_ = false;
     bool fontFailed_ = false;
     std::map<std::string, Atlas> atlases_;
     std::map<std::string, Text> texts_;
     std::map<const display::Image*, Snap> snaps_;
+    std::map<ScaledKey, Scaled> scaled_;
+    std::unordered_map<const void*, LayerTex> layers_;
     std::map<int, TTF_Font*> fonts_;
     std::set<const display::DisplayObject*> masks_; // masks clip, they are not painted
     std::optional<SDL_Rect> appliedClip_;
-    std::uint64_t pass_ = 0, resets_ = 0;
-    std::vector<SDL_Vertex> verts_;
-    std::vector<int> indices_;
+    bool clipKnown_ = false;
+    std::uint64_t pass_ = 0, resets_ = 0, serial_ = 0;
+    Frame frames_[2];
+    int current_ = 0;
+    SDL_Texture* back_ = nullptr; // a GPU's frame
+    std::vector<SDL_Rect> dirty_;
+    std::vector<SDL_Vertex> scratch_;
+    Stats stats_;
 };
 
 } // namespace platform::sdl

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,58 @@ double nowMs() {
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Whether the machine has a graphics device at all (elsewhere than on a desktop Linux there
+// always is one).
+bool hasGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const char* dev : {"/dev/dri", "/dev/nvidia0"})
+        if (std::filesystem::exists(dev, ec)) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// OpenGL drawn by the processor: slower than the software renderer and far bigger.
+bool drawsInSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(0x1F01) : nullptr; // GL_RENDERER
+    if (!name) return false;
+    std::string s(reinterpret_cast<const char*>(name));
+    for (const char* soft :
+         {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+        if (s.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// A GPU's renderer where there is a GPU; else the software one, drawing straight into the
+// window's own pixels (no OpenGL underneath). SDL_RENDER_DRIVER chooses by hand.
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool soft = asked && *asked ? std::string(asked) == "software" : !hasGpu();
+    if (!soft) {
+        SDL_Renderer* r = SDL_CreateRenderer(window, -1,
+                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                 SDL_RENDERER_TARGETTEXTURE);
+        if (r && !(asked && *asked) && drawsInSoftware(r)) {
+            display::trace("The GPU renderer draws on the processor: drawing in software");
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        } else if (!r) {
+            display::trace(std::string("No accelerated renderer (") + SDL_GetError() +
+                           "): drawing in software");
+        }
+        if (r) return r;
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 } // namespace
@@ -127,14 +180,7 @@ void SdlHost::Impl::open() {
                                   h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) fail("Cannot open a window (try --headless)");
         SDL_SetWindowMinimumSize(window, 320, 180);
-        sdlRenderer = SDL_CreateRenderer(window, -1,
-                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                             SDL_RENDERER_TARGETTEXTURE);
-        if (!sdlRenderer) {
-            display::trace(std::string("No accelerated renderer (") + SDL_GetError() +
-                           "): drawing in software");
-            sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        }
+        sdlRenderer = makeRenderer(window);
         if (!sdlRenderer) fail("Cannot make a renderer");
     }
     // A surface has no display to wait for, whatever the renderer claims.
@@ -345,10 +391,17 @@ void SdlHost::Impl::present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
     SDL_SetRenderTarget(sdlRenderer, nullptr);
-    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer);
-    renderer->drawStage(stage, w, h);
-    SDL_RenderPresent(sdlRenderer);
+    const auto& rects = renderer->drawFrame(stage, w, h, force);
+    if (rects.empty()) return;
+    if (window && renderer->software()) {
+        // The window's pixels are ours: send the changed parts only.
+        SDL_RenderFlush(sdlRenderer);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    } else if (window) {
+        SDL_RenderPresent(sdlRenderer);
+    } else {
+        SDL_RenderFlush(sdlRenderer);
+    }
     ++frames;
 }
 
@@ -425,6 +478,18 @@ void SdlHost::Impl::wake() {
 
 void SdlHost::wake() {
     impl_->wake();
+}
+
+bool SdlHost::readFrame(int& w, int& h, std::vector<std::uint8_t>& rgba) {
+    return impl_->renderer->readFrame(w, h, rgba);
+}
+
+const RenderStats& SdlHost::renderStats() const {
+    return impl_->renderer->stats();
+}
+
+bool SdlHost::softwareRenderer() const {
+    return impl_->renderer->software();
 }
 
 bool SdlHost::renderPixels(int w, int h, std::vector<std::uint8_t>& rgba) {

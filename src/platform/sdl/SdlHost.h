@@ -14,6 +14,8 @@
 
 namespace platform::sdl {
 
+struct RenderStats;
+
 struct Options {
     bool headless = false; // no window: a software renderer on a surface, no sound device
     int windowWidth = 1280, windowHeight = 720;
@@ -51,6 +53,12 @@ class SdlHost {
     bool saveShot(const std::filesystem::path& png, int w = 960, int h = 540);
     // The same, as RGBA bytes (row after row).
     bool renderPixels(int w, int h, std::vector<std::uint8_t>& rgba);
+    // The frame last drawn to the window (headless: to the surface), as RGBA bytes.
+    bool readFrame(int& w, int& h, std::vector<std::uint8_t>& rgba);
+    // What drawing costs so far (for benchmarks).
+    const RenderStats& renderStats() const;
+    // Drawing on the processor, into the window's own pixels.
+    bool softwareRenderer() const;
 
     std::uint64_t framesPresented() const;
     std::uint64_t passes() const;
