@@ -362,3 +362,151 @@ TEST_F(Render, SaveShotWritesAPngOfTheAskedSize) {
 }
 
 } // namespace
+
+namespace {
+
+using display::DisplayObject;
+
+// The frame the loop drew, as pixels.
+Pixels frame(SdlHost& host) {
+    Pixels p;
+    EXPECT_TRUE(host.readFrame(p.w, p.h, p.rgba));
+    return p;
+}
+
+struct Fade {
+    DisplayObject* group;
+    DisplayObject* clue;
+};
+
+// White ground; a group at half strength holding a red clue and, over it, an opaque blue door
+// drawn as `door` says: a fill, a picture, or a snapshot covering the clue.
+Fade fadeScene(display::Stage& stage, const std::string& door, const std::filesystem::path& dir) {
+    stage.addChild(std::make_unique<FillRect>(960, 540, 0xffffff));
+    auto& group = stage.addChild(std::make_unique<DisplayObject>("group"));
+    group.x = 100;
+    group.y = 100;
+    group.alpha = 0.5;
+    auto& clue = group.addChild(std::make_unique<FillRect>(40, 40, 0xff0000, "clue"));
+    clue.x = clue.y = 30;
+    if (door == "fill") {
+        group.addChild(std::make_unique<FillRect>(100, 100, 0x0000ff));
+    } else if (door == "picture") {
+        // The squares' blue state, stretched over the clue: opaque, resampled.
+        static std::shared_ptr<display::Manifest> art;
+        art = squaresArt(dir);
+        auto& pic = group.addChild(std::make_unique<display::Picture>(art, &art->root));
+        pic.gotoAndStop(2);
+        pic.scaleX = pic.scaleY = 10;
+    } else {
+        auto& src = stage.addChild(std::make_unique<DisplayObject>());
+        src.addChild(std::make_unique<FillRect>(100, 100, 0x0000ff));
+        auto snap = std::make_unique<display::Snapshot>(src, 100, 100, 0x0000ff);
+        src.visible = false;
+        group.addChild(std::move(snap));
+    }
+    // Something beside the door, so the group is more than one picture.
+    group.addChild(std::make_unique<FillRect>(50, 50, 0x00ff00)).x = 150;
+    return {&group, &clue};
+}
+
+TEST_F(Render, ATranslucentGroupFadesAsOneAndHidesWhatItsOwnPicturesCover) {
+    const Rgb halfBlue{128, 128, 255}, halfGreen{128, 255, 128};
+    for (const char* door : {"fill", "picture", "snapshot"}) {
+        SCOPED_TRACE(door);
+        SdlHost host(headless());
+        auto f = fadeScene(host.stage(), door, scratch.dir());
+        onePass(host);
+        for (const Pixels& p : {shot(host), frame(host)}) {
+            EXPECT_TRUE(p.at(150, 150).near(halfBlue)) << p.at(150, 150); // the clue hidden
+            EXPECT_TRUE(p.at(190, 190).near(halfBlue)) << p.at(190, 190);
+            EXPECT_TRUE(p.at(270, 120).near(halfGreen)) << p.at(270, 120);
+            EXPECT_TRUE(p.at(50, 50).near({255, 255, 255})) << p.at(50, 50);
+        }
+        // Half the door moved off the clue: its uncovered half shows, faded like the rest.
+        f.clue->x = -20;
+        onePass(host);
+        for (const Pixels& p : {shot(host), frame(host)}) {
+            EXPECT_TRUE(p.at(90, 150).near({255, 128, 128})) << p.at(90, 150);
+            EXPECT_TRUE(p.at(110, 150).near(halfBlue)) << p.at(110, 150);
+        }
+    }
+}
+
+TEST_F(Render, AFadedLayerKeepsSoftEdgesAndNests) {
+    // Soft-edged art in an overlapping group keeps its clear parts clear; a faded group inside a
+    // faded group fades by both.
+    auto art = squaresArt(scratch.dir());
+    SdlHost host(headless());
+    auto& stage = host.stage();
+    stage.addChild(std::make_unique<FillRect>(960, 540, 0xffffff));
+    auto& outer = stage.addChild(std::make_unique<DisplayObject>());
+    outer.alpha = 0.5;
+    auto& pic = outer.addChild(std::make_unique<display::Picture>(art, &art->root));
+    pic.gotoAndStop(3); // clear left half, green right half
+    pic.scaleX = pic.scaleY = 10;
+    auto& inner = outer.addChild(std::make_unique<DisplayObject>());
+    inner.alpha = 0.5;
+    inner.addChild(std::make_unique<FillRect>(40, 40, 0x000000)).x = 60;
+    inner.addChild(std::make_unique<FillRect>(40, 40, 0x000000)).x = 80;
+    onePass(host);
+    for (const Pixels& p : {shot(host), frame(host)}) {
+        EXPECT_TRUE(p.at(20, 50).near({255, 255, 255}, 2)) << p.at(20, 50);
+        EXPECT_TRUE(p.at(55, 50).near({128, 255, 128})) << p.at(55, 50);
+        // Black at a quarter over white.
+        EXPECT_TRUE(p.at(110, 20).near({191, 191, 191})) << p.at(110, 20);
+        // Where the two black squares overlap the inner group is no darker than elsewhere.
+        EXPECT_TRUE(p.at(90, 20).near({128, 191, 128})) << p.at(90, 20);
+        EXPECT_TRUE(p.at(70, 20).near({128, 191, 128})) << p.at(70, 20);
+    }
+}
+
+TEST_F(Render, AFrameRepaintsOnlyWhatChangedAndMatchesAFullShot) {
+    auto art = squaresArt(scratch.dir());
+    SdlHost host(headless(1280, 720));
+    auto& stage = host.stage();
+    auto& back = stage.addChild(std::make_unique<display::Picture>(art, &art->root));
+    back.scaleX = 96; // the blue square stretched over the screen
+    back.scaleY = 54;
+    back.gotoAndStop(2);
+    auto& item = stage.addChild(std::make_unique<display::Picture>(art, &art->root));
+    item.x = 300.3;
+    item.y = 200.7;
+    item.scaleX = item.scaleY = 3;
+    item.gotoAndStop(3);
+    addText(stage, "Tips: 2", "left");
+    onePass(host);
+    const auto& st = host.renderStats();
+    std::uint64_t painted = st.paintedPixels, resampled = st.resamples;
+    EXPECT_EQ(frame(host).rgba, shot(host, 1280, 720).rgba);
+
+    // A small move repaints a small area, with no new resampling.
+    item.x += 7;
+    onePass(host);
+    EXPECT_LT(st.paintedPixels - painted, 1280u * 720 / 50);
+    EXPECT_EQ(st.resamples, resampled);
+    EXPECT_EQ(frame(host).rgba, shot(host, 1280, 720).rgba);
+
+    // While it grows frame by frame it is resampled as drawn; at rest, once more to keep.
+    for (int i = 1; i <= 5; ++i) {
+        item.scaleX = item.scaleY = 3 + 0.3 * i;
+        onePass(host);
+    }
+    EXPECT_LE(st.resamples, resampled + 1);
+    onePass(host);
+    item.y += 1;
+    onePass(host);
+    EXPECT_LE(st.resamples, resampled + 2);
+    EXPECT_EQ(frame(host).rgba, shot(host, 1280, 720).rgba);
+
+    // Changed order repaints too: the item goes below the backdrop.
+    stage.addChildAt(item, 0);
+    onePass(host);
+    EXPECT_EQ(frame(host).rgba, shot(host, 1280, 720).rgba);
+    std::uint64_t frames = host.framesPresented();
+    item.x += 5; // hidden under the opaque backdrop: nothing to show
+    onePass(host);
+    EXPECT_EQ(host.framesPresented(), frames);
+}
+
+} // namespace

@@ -916,7 +916,6 @@ void Renderer::paint(const Frame& f, const std::vector<SDL_Rect>& rects, bool cl
         }
         for (const Op& op : f.ops)
             execute(f, op, 0, 0, r);
-        stats_.paintedPixels += static_cast<std::uint64_t>(area(r));
     }
     applyClip(std::nullopt);
 }
@@ -981,6 +980,8 @@ const std::vector<SDL_Rect>& Renderer::drawFrame(const display::Stage& stage, in
     evictScaled();
     endPass();
     if (!dirty_.empty()) ++stats_.frames;
+    for (const auto& r : dirty_)
+        stats_.paintedPixels += static_cast<std::uint64_t>(area(r));
     stats_.ops = next.ops.size();
     return dirty_;
 }

@@ -11,6 +11,7 @@
 // drawn.
 #include "display/Picture.h"
 #include "display/Stage.h"
+#include "platform/sdl/RenderStats.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -37,16 +38,6 @@ class SdlImage : public display::Image {
     int pixelWidth, pixelHeight;
     std::vector<std::uint32_t> pixels; // 0xAARRGGBB, row after row
     bool opaque;
-};
-
-// What the last frames cost, for benchmarks and tests.
-struct RenderStats {
-    std::uint64_t frames = 0;        // drawFrame calls that painted something
-    std::uint64_t paintedPixels = 0; // pixels repainted, all frames
-    std::uint64_t resamples = 0;     // pictures resampled to a new size and kept
-    std::uint64_t layers = 0;        // translucent groups drawn as one layer
-    std::size_t ops = 0;             // draw operations of the last frame
-    std::size_t scaledBytes = 0;     // resampled pictures kept
 };
 
 // The font file: the game's own copy, else the system's.

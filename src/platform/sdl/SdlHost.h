@@ -4,6 +4,7 @@
 // SDL itself stays inside platform/sdl.
 #include "display/Stage.h"
 #include "platform/Host.h"
+#include "platform/sdl/RenderStats.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace platform::sdl {
-
-struct RenderStats;
 
 struct Options {
     bool headless = false; // no window: a software renderer on a surface, no sound device
