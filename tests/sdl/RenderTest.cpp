@@ -459,6 +459,12 @@ TEST_F(Render, AFadedLayerKeepsSoftEdgesAndNests) {
         EXPECT_TRUE(p.at(90, 20).near({128, 191, 128})) << p.at(90, 20);
         EXPECT_TRUE(p.at(70, 20).near({128, 191, 128})) << p.at(70, 20);
     }
+    // Fading on draws the same layers, only fainter.
+    std::uint64_t layers = host.renderStats().layers;
+    outer.alpha = 0.25;
+    onePass(host);
+    EXPECT_EQ(host.renderStats().layers, layers);
+    EXPECT_TRUE(frame(host).at(55, 50).near({191, 255, 191})) << frame(host).at(55, 50);
 }
 
 TEST_F(Render, AFrameRepaintsOnlyWhatChangedAndMatchesAFullShot) {
@@ -507,6 +513,57 @@ TEST_F(Render, AFrameRepaintsOnlyWhatChangedAndMatchesAFullShot) {
     item.x += 5; // hidden under the opaque backdrop: nothing to show
     onePass(host);
     EXPECT_EQ(host.framesPresented(), frames);
+}
+
+} // namespace
+
+namespace {
+
+// Pixels that differ in colour (a window's surface may have no alpha channel).
+long colourDiffs(const Pixels& a, const Pixels& b) {
+    if (a.w != b.w || a.h != b.h) return -1;
+    long n = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+        n += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] ||
+             a.rgba[i + 2] != b.rgba[i + 2];
+    return n;
+}
+
+// A real window (the offscreen video driver's): drawn in software into the window's own
+// pixels, in full again at its new size after a resize, each picture resampled for that size.
+TEST_F(Render, AWindowDrawsInSoftwareAndFollowsAResize) {
+    auto art = squaresArt(scratch.dir());
+    platform::sdl::Options o;
+    o.windowWidth = 640;
+    o.windowHeight = 360;
+    SdlHost host(o);
+    EXPECT_TRUE(host.softwareRenderer());
+    auto& stage = host.stage();
+    auto& back = stage.addChild(std::make_unique<display::Picture>(art, &art->root));
+    back.scaleX = 96;
+    back.scaleY = 54;
+    back.gotoAndStop(2);
+    auto& item = stage.addChild(std::make_unique<display::Picture>(art, &art->root));
+    item.x = item.y = 100;
+    item.scaleX = item.scaleY = 5;
+    item.gotoAndStop(3);
+    onePass(host);
+    Pixels p = frame(host);
+    ASSERT_EQ(p.w, 640);
+    EXPECT_EQ(colourDiffs(p, shot(host, 640, 360)), 0);
+
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 800, 450);
+    std::uint64_t resampled = host.renderStats().resamples;
+    onePass(host);
+    p = frame(host);
+    ASSERT_EQ(p.w, 800);
+    EXPECT_EQ(colourDiffs(p, shot(host, 800, 450)), 0);
+    EXPECT_GT(host.renderStats().resamples, resampled);
+    EXPECT_TRUE(p.at(20, 20).near(kBlue)) << p.at(20, 20);
 }
 
 } // namespace

@@ -495,10 +495,10 @@ void Renderer::addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t 
             serial, op.src.x, op.src.y, op.src.w, op.src.h, op.dst.w, op.dst.h};
         const Scaled* s = nullptr;
         if (!exact && resample) {
-            // A picture whose shown size changed since the last frame is being zoomed: it is
-            // resampled as it is drawn until it comes to rest.
+            // A picture whose shown size changed since the last frame (of the same output size)
+            // is being zoomed: it is resampled as it is drawn until it comes to rest.
             bool zooming = false;
-            if (p.prev) {
+            if (p.prev && p.prev->w == p.frame->w && p.prev->h == p.frame->h) {
                 auto it = p.prev->shown.find(reinterpret_cast<std::uintptr_t>(id));
                 zooming = it != p.prev->shown.end() && it->second.origin == serial &&
                           it->second.x == op.src.x && it->second.y == op.src.y &&
@@ -692,8 +692,11 @@ std::uint64_t Renderer::keyOf(Frame& f, Op& op) {
         for (std::uint32_t i = 0; i < op.iCount; ++i)
             h = mix(h, static_cast<std::uint32_t>(f.indices[op.iFirst + i]));
     } else if (op.kind == Op::Layer) {
+        std::uint64_t c = mixRect(0x4c61796572ULL, op.bounds);
         for (std::uint32_t i = 0; i < op.count; ++i)
-            h = mix(h, keyOf(f, f.inner[op.first + i]));
+            c = mix(c, keyOf(f, f.inner[op.first + i]));
+        op.content = c;
+        h = mix(h, c);
     }
     op.key = h;
     return h;
@@ -848,7 +851,7 @@ void Renderer::renderLayer(const Frame& f, const Op& op) {
     LayerTex& l = layers_[op.id];
     l.used = pass_;
     int w = op.bounds.w, h = op.bounds.h;
-    if (l.tex && l.key == op.key && l.w == w && l.h == h) return;
+    if (l.tex && l.key == op.content && l.w == w && l.h == h) return; // only faded anew
     if (!l.tex || l.w != w || l.h != h) {
         if (l.tex) SDL_DestroyTexture(l.tex);
         if (l.flat) SDL_DestroyTexture(l.flat);
@@ -863,7 +866,7 @@ void Renderer::renderLayer(const Frame& f, const Op& op) {
         l.w = w;
         l.h = h;
     }
-    l.key = op.key;
+    l.key = op.content;
     ++stats_.layers;
     // Into a clear texture the usual blending leaves premultiplied colour.
     {

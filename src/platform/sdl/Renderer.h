@@ -151,6 +151,7 @@ class Renderer : public display::SnapshotRenderer {
         std::uint32_t first = 0, count = 0;   // Geometry: vertices; Layer: operations inside
         std::uint32_t iFirst = 0, iCount = 0; // Geometry: indices
         std::uint64_t key = 0;
+        std::uint64_t content = 0; // Layer: what is inside, whatever the fading
     };
     // The size each picture was shown at, hidden ones too.
     struct Shown {

@@ -1,4 +1,4 @@
-// shot_diff BEFORE AFTER [TOLERANCE]: compares two folders of screenshots file by file (the
+// shot_dirs_diff BEFORE AFTER [TOLERANCE]: compares two folders of screenshots file by file (the
 // same relative names) and prints, per picture, the largest channel difference and how many
 // pixels differ by more than the tolerance (default 8 of 255). Exit 1 when a picture is missing
 // or differs in size.
@@ -27,7 +27,7 @@ SDL_Surface* load(const fs::path& p) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: shot_diff BEFORE AFTER [TOLERANCE]\n");
+        std::fprintf(stderr, "usage: shot_dirs_diff BEFORE AFTER [TOLERANCE]\n");
         return 2;
     }
     fs::path before = argv[1], after = argv[2];
