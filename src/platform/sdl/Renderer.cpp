@@ -462,17 +462,28 @@ void Renderer::addFill(const void* id, const Matrix& m, Rect local, SDL_Color c,
         if (finish(op, ctx, p.frame->w, p.frame->h)) out.push_back(op);
         return;
     }
-    addQuad(p, id, nullptr, 0, 0, 0, m, local, {0, 0, 1, 1}, c, true, false, ctx, out);
+    addQuad(p, id, nullptr, 0, 0, 0, 0, m, local, {0, 0, 1, 1}, c, true, false, ctx, out);
 }
 
-void Renderer::addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t serial, int tw,
-                       int th, const Matrix& m, Rect local, SDL_FRect uv, SDL_Color c, bool solid,
-                       bool resample, const Ctx& ctx, std::vector<Op>& out) {
+SDL_Rect Renderer::shownRect(Point q, double w, double h) const {
+    if (software_) // as the software renderer takes a float rectangle
+        return {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(w),
+                static_cast<int>(h)};
+    int x0 = static_cast<int>(std::lround(q.x)), y0 = static_cast<int>(std::lround(q.y));
+    return {x0, y0, static_cast<int>(std::lround(q.x + w)) - x0,
+            static_cast<int>(std::lround(q.y + h)) - y0};
+}
+
+void Renderer::addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t serial,
+                       std::uint64_t source, int tw, int th, const Matrix& m, Rect local,
+                       SDL_FRect uv, SDL_Color c, bool solid, bool resample, const Ctx& ctx,
+                       std::vector<Op>& out) {
     if (local.empty()) return;
     Op op;
     op.id = id;
     op.tex = tex;
-    op.serial = op.origin = serial;
+    op.serial = serial;
+    op.origin = source;
     op.color = c;
     op.blend = !solid;
     double sx = uv.x * tw, sy = uv.y * th, sw = uv.w * tw, sh = uv.h * th;
@@ -481,18 +492,11 @@ void Renderer::addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t 
         double w = local.w * m.a, h = local.h * m.d;
         op.src = op.originSrc = {static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw),
                                  static_cast<int>(sh)};
-        if (software_) {
-            op.dst = {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(w),
-                      static_cast<int>(h)};
-        } else {
-            int x0 = static_cast<int>(std::lround(q.x)), y0 = static_cast<int>(std::lround(q.y));
-            op.dst = {x0, y0, static_cast<int>(std::lround(q.x + w)) - x0,
-                      static_cast<int>(std::lround(q.y + h)) - y0};
-        }
+        op.dst = shownRect(q, w, h);
         if (empty(op.dst)) return;
         bool exact = op.dst.w == op.src.w && op.dst.h == op.src.h;
         p.frame->shown[reinterpret_cast<std::uintptr_t>(id)] = {
-            serial, op.src.x, op.src.y, op.src.w, op.src.h, op.dst.w, op.dst.h};
+            source, op.src.x, op.src.y, op.src.w, op.src.h, op.dst.w, op.dst.h};
         const Scaled* s = nullptr;
         if (!exact && resample) {
             // A picture whose shown size changed since the last frame (of the same output size)
@@ -500,12 +504,12 @@ void Renderer::addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t 
             bool zooming = false;
             if (p.prev && p.prev->w == p.frame->w && p.prev->h == p.frame->h) {
                 auto it = p.prev->shown.find(reinterpret_cast<std::uintptr_t>(id));
-                zooming = it != p.prev->shown.end() && it->second.origin == serial &&
+                zooming = it != p.prev->shown.end() && it->second.origin == source &&
                           it->second.x == op.src.x && it->second.y == op.src.y &&
                           it->second.w == op.src.w && it->second.h == op.src.h &&
                           (it->second.dw != op.dst.w || it->second.dh != op.dst.h);
             }
-            s = scaled(tex, serial, op.src, op.dst.w, op.dst.h, solid, p.keepScaled && !zooming);
+            s = scaled(tex, source, op.src, op.dst.w, op.dst.h, solid, p.keepScaled && !zooming);
         }
         if (exact || s) {
             if (s) {
@@ -564,12 +568,40 @@ void Renderer::addPicture(Pass& p, const display::Picture& pic, const Matrix& m,
     if (!art || !pic.asset() || art->atlas < 0 || art->aw <= 0 || art->ah <= 0) return;
     auto file = display::Library::main().atlasPath(*pic.asset(), art->atlas);
     if (file.empty()) return;
+    // The file names the pixels, whichever texture holds them now (top bit: no serial).
+    std::uint64_t source = std::hash<std::string>{}(file.string()) | (1ULL << 63);
+    Rect local{art->ox, art->oy, art->w, art->h};
+    if (axisAligned(m) && !local.empty()) {
+        // Already resampled to the size shown: the atlas itself is not needed.
+        Point q = m.apply({local.x, local.y});
+        SDL_Rect dst = shownRect(q, local.w * m.a, local.h * m.d);
+        SDL_Rect src{art->ax, art->ay, art->aw, art->ah};
+        auto it = scaled_.find({source, src.x, src.y, src.w, src.h, dst.w, dst.h});
+        if (it != scaled_.end() && !empty(dst)) {
+            it->second.used = pass_;
+            p.frame->shown[reinterpret_cast<std::uintptr_t>(&pic)] = {source, src.x, src.y, src.w,
+                                                                      src.h,  dst.w, dst.h};
+            Op op;
+            op.id = &pic;
+            op.kind = Op::Copy;
+            op.tex = it->second.tex;
+            op.serial = it->second.serial;
+            op.origin = source;
+            op.originSrc = src;
+            op.src = {0, 0, dst.w, dst.h};
+            op.dst = op.bounds = dst;
+            op.blend = !it->second.opaque;
+            if (!op.blend) op.cover = dst;
+            if (finish(op, ctx, p.frame->w, p.frame->h)) out.push_back(op);
+            return;
+        }
+    }
     Atlas& a = atlas(file.string());
     if (!a.tex) return;
     SDL_FRect uv{static_cast<float>(art->ax) / a.w, static_cast<float>(art->ay) / a.h,
                  static_cast<float>(art->aw) / a.w, static_cast<float>(art->ah) / a.h};
-    addQuad(p, &pic, a.tex, a.serial, a.w, a.h, m, {art->ox, art->oy, art->w, art->h}, uv,
-            {255, 255, 255, 255}, a.solid(art->ax, art->ay, art->aw, art->ah), true, ctx, out);
+    addQuad(p, &pic, a.tex, a.serial, source, a.w, a.h, m, local, uv, {255, 255, 255, 255},
+            a.solid(art->ax, art->ay, art->aw, art->ah), true, ctx, out);
 }
 
 void Renderer::addText(Pass& p, const display::TextField& t, const Matrix& m, const Ctx& ctx,
@@ -590,13 +622,13 @@ void Renderer::addText(Pass& p, const display::TextField& t, const Matrix& m, co
         // On whole pixels the glyphs stay as crisp as they were rasterised.
         Point at = m.apply({x0, 0});
         Matrix snapped{1, 0, 0, 1, std::round(at.x), std::round(at.y)};
-        addQuad(p, &t, tx->tex, tx->serial, tx->w, tx->h, snapped,
+        addQuad(p, &t, tx->tex, tx->serial, tx->serial, tx->w, tx->h, snapped,
                 {0, 0, tx->w * m.a / scale, tx->h * m.d / scale}, {0, 0, 1, 1}, c, false, false,
                 ctx, out);
         return;
     }
-    addQuad(p, &t, tx->tex, tx->serial, tx->w, tx->h, m, {x0, 0, w, h}, {0, 0, 1, 1}, c, false,
-            false, ctx, out);
+    addQuad(p, &t, tx->tex, tx->serial, tx->serial, tx->w, tx->h, m, {x0, 0, w, h}, {0, 0, 1, 1}, c,
+            false, false, ctx, out);
 }
 
 void Renderer::addLines(Pass& p, const display::LineLayer& l, const Matrix& m, const Ctx& ctx,
@@ -670,7 +702,7 @@ void Renderer::addSnapshot(Pass& p, const display::Snapshot& s, const Matrix& m,
                  static_cast<float>(s.source.y * ky / img->pixelHeight),
                  static_cast<float>(s.source.w * kx / img->pixelWidth),
                  static_cast<float>(s.source.h * ky / img->pixelHeight)};
-    addQuad(p, &s, snap->tex, snap->serial, img->pixelWidth, img->pixelHeight, m,
+    addQuad(p, &s, snap->tex, snap->serial, snap->serial, img->pixelWidth, img->pixelHeight, m,
             {0, 0, s.width, s.height}, uv, {255, 255, 255, 255}, img->opaque, true, ctx, out);
 }
 
@@ -1081,9 +1113,9 @@ bool Renderer::readFrame(int& w, int& h, std::vector<std::uint8_t>& out) {
 
 // ---- Textures ----
 
-const Renderer::Scaled* Renderer::scaled(SDL_Texture* src, std::uint64_t serial, SDL_Rect from,
+const Renderer::Scaled* Renderer::scaled(SDL_Texture* src, std::uint64_t source, SDL_Rect from,
                                          int dw, int dh, bool solid, bool make) {
-    ScaledKey key{serial, from.x, from.y, from.w, from.h, dw, dh};
+    ScaledKey key{source, from.x, from.y, from.w, from.h, dw, dh};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.used = pass_;
         return &it->second;

@@ -111,7 +111,7 @@ class Renderer : public display::SnapshotRenderer {
     };
     // A picture resampled to the size it is shown at.
     struct ScaledKey {
-        std::uint64_t source;
+        std::uint64_t source; // a snapshot's serial; an atlas file's name, hashed
         int x, y, w, h, dw, dh;
         auto operator<=>(const ScaledKey&) const = default;
     };
@@ -187,10 +187,14 @@ class Renderer : public display::SnapshotRenderer {
                      std::vector<Op>& out);
     void addFill(const void* id, const display::Matrix& m, display::Rect local, SDL_Color c,
                  const Ctx& ctx, Pass& p, std::vector<Op>& out);
-    // A textured quad: `src` in texture pixels, `solid` when that part has no clear pixel.
-    void addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t serial, int texW,
-                 int texH, const display::Matrix& m, display::Rect local, SDL_FRect uv, SDL_Color c,
-                 bool solid, bool resample, const Ctx& ctx, std::vector<Op>& out);
+    // A textured quad: `uv` the part of the texture, `solid` when that part has no clear pixel.
+    // `serial` names the texture, `source` the pixels in it (what resampled copies are of).
+    void addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t serial,
+                 std::uint64_t source, int texW, int texH, const display::Matrix& m,
+                 display::Rect local, SDL_FRect uv, SDL_Color c, bool solid, bool resample,
+                 const Ctx& ctx, std::vector<Op>& out);
+    // The whole pixels a picture at `q`, w x h output pixels in size, is drawn on.
+    SDL_Rect shownRect(display::Point q, double w, double h) const;
     void addGroup(Pass& p, const display::DisplayObject& group, double alpha,
                   std::vector<Op>& local, std::vector<Op>& out);
     bool finish(Op& op, const Ctx& ctx, int outW, int outH);
@@ -213,7 +217,7 @@ class Renderer : public display::SnapshotRenderer {
 
     Atlas& atlas(const std::string& file);
     const Snap* snapshotTexture(const std::shared_ptr<const display::Image>& img);
-    const Scaled* scaled(SDL_Texture* src, std::uint64_t serial, SDL_Rect from, int dw, int dh,
+    const Scaled* scaled(SDL_Texture* src, std::uint64_t source, SDL_Rect from, int dw, int dh,
                          bool solid, bool make);
     TTF_Font* font(int px);
     const Text* text(const display::TextField& t, double scale);
