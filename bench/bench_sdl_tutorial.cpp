@@ -94,7 +94,8 @@ void hold(benchmark::State& state, bool headless, const char* way, const char* n
     billing::SDKManager::setAudio(&host.audio());
     app::SoundManager::setAudio(&host.audio());
     {
-        app::Main game(app::Platform{host.stage(), host.audio(), storage, host.app(), native});
+        app::Main game(app::Platform{host.stage(), host.audio(), storage, host.app(), native},
+                       app::Main::kChinese);
         platform::ScriptRunner runner(host.stage(), {});
         std::istringstream script(way);
         if (!runner.run(script).ok) {

@@ -44,7 +44,8 @@ class GameRender : public ::testing::Test {
         app::SoundManager::setAudio(&host->audio());
         billing::SDKManager::setAudio(&host->audio());
         main = std::make_unique<app::Main>(
-            app::Platform{host->stage(), host->audio(), *storage, host->app(), native});
+            app::Platform{host->stage(), host->audio(), *storage, host->app(), native},
+            app::Main::kChinese);
         return *main;
     }
     static void advance(double ms) {
