@@ -529,15 +529,14 @@ long colourDiffs(const Pixels& a, const Pixels& b) {
     return n;
 }
 
-// A real window (the offscreen video driver's): drawn in software into the window's own
-// pixels, in full again at its new size after a resize, each picture resampled for that size.
-TEST_F(Render, AWindowDrawsInSoftwareAndFollowsAResize) {
+// A real window (the offscreen video driver's; without a GPU drawn in software into the window's
+// own pixels): in full again at its new size after a resize, each picture resampled for it.
+TEST_F(Render, AWindowFollowsAResize) {
     auto art = squaresArt(scratch.dir());
     platform::sdl::Options o;
     o.windowWidth = 640;
     o.windowHeight = 360;
     SdlHost host(o);
-    EXPECT_TRUE(host.softwareRenderer());
     auto& stage = host.stage();
     auto& back = stage.addChild(std::make_unique<display::Picture>(art, &art->root));
     back.scaleX = 96;
