@@ -1,6 +1,7 @@
 #include "museum/rooms/Registry.h"
 
 #include "museum/rooms/Room1.h"
+#include "museum/rooms/Room11.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/Room3.h"
 #include "museum/rooms/Room4.h"
@@ -33,6 +34,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {7, make<Room7>},
         {8, make<Room8>},
         {9, make<Room9>},
+        {11, make<Room11>},
     };
     return table;
 }
