@@ -44,6 +44,8 @@ bool Sockets::tap(int k) {
     if (locked_ || k < 1 || k > static_cast<int>(sockets_.size())) return false;
     Socket& s = sockets_[static_cast<std::size_t>(k - 1)];
     if (const int held = at(k)) {
+        // A full bar would drop the piece: it stays where it is.
+        if (Inventory::findFirstFreeSlot() < 0) return false;
         const display::Point from = s.piece.localToGlobal({0, 0});
         s.piece.visible = false;
         s.mark.visible = false;

@@ -20,7 +20,7 @@ class Sockets {
     Sockets(std::string prefix, int count, std::vector<Socket> sockets);
 
     // A tap on socket k (1-based) with the bar's selection; true when a piece moved. While
-    // locked nothing moves.
+    // locked nothing moves, nor does a piece that a full bar could not take back.
     bool tap(int k);
     // Sets piece n into socket k without the bar (a piece that comes up by itself).
     void put(int k, int n);

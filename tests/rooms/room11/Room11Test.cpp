@@ -400,6 +400,26 @@ TEST(Room11, ExchangingTakesTwoTaps) {
     EXPECT_EQ(l.plays("SFXRoom11Pieces"), 3);
 }
 
+// A relic taken back into a full bar would be lost, and the chest with it.
+TEST(Room11, ARelicStaysSetInWhenTheBarIsFull) {
+    Level11 l;
+    l.toChest();
+    l.socket(1, 4);
+    for (const char* t : {"ItemNote", "ItemKey", "ItemGlue"})
+        Inventory::addItem(t, 100, 100);
+    ASSERT_EQ(Inventory::findFirstFreeSlot(), -1);
+    l.deselect();
+    const int sounds = l.plays("SFXRoom11Pieces");
+    l.socket(1);
+    EXPECT_EQ(l.sockets(), (Order{4, 0, 0, 0, 0}));
+    EXPECT_EQ(l.plays("SFXRoom11Pieces"), sounds);
+    Inventory::_instance->removeItemOfType("ItemGlue");
+    l.socket(1);
+    EXPECT_EQ(l.sockets(), (Order{0, 0, 0, 0, 0}));
+    l.h.advance(700);
+    EXPECT_EQ(l.count("ItemRelic4"), 1);
+}
+
 // The chest opens once, and what it opened with stays set in: a second time through the final
 // order would show the key again and give a second one.
 TEST(Room11, TheChestOpensOnceAndKeepsItsRelics) {
