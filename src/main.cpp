@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlHost.h"
 #include "platform/services/ServiceSimulator.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -52,6 +53,10 @@ bool parse(int argc, char** argv, Args& a) {
         } else if (s == "--data-dir") {
             auto v = value("a directory");
             if (!v) return false;
+            if (v->empty()) {
+                std::cerr << "museum: --data-dir needs a directory, not an empty name\n";
+                return false;
+            }
             a.dataDir = *v;
         } else if (s == "--script") {
             auto v = value("a file");
@@ -71,10 +76,11 @@ bool parse(int argc, char** argv, Args& a) {
         } else if (s == "--seed") {
             auto v = value("a number");
             if (!v) return false;
-            char* end = nullptr;
-            a.seed = std::strtoull(v->c_str(), &end, 10);
-            if (!end || *end) {
-                std::cerr << "museum: --seed needs a number\n";
+            // Digits only: no sign, no spaces, nothing that wraps around.
+            const char* end = v->data() + v->size();
+            auto [ptr, ec] = std::from_chars(v->data(), end, a.seed);
+            if (v->empty() || ec != std::errc() || ptr != end) {
+                std::cerr << "museum: --seed needs a plain unsigned number, not '" << *v << "'\n";
                 return false;
             }
         } else if (s == "--help" || s == "-h") {
@@ -142,15 +148,9 @@ bool runFor(platform::sdl::SdlHost& host, double ms) {
     return due;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    Args args;
-    if (!parse(argc, argv, args)) {
-        usage();
-        return 2;
-    }
-    const auto assets = assetDir(argv[0]);
+// Starts the game and runs it as the arguments say; the exit status.
+int run(const Args& args, const char* argv0) {
+    const auto assets = assetDir(argv0);
     display::Random::main().seed(args.seed);
     auto& lib = display::Library::main();
     lib.setDirectory(assets / "art");
@@ -174,6 +174,11 @@ int main(int argc, char** argv) {
     }
     const auto dataDir = args.dataDir ? *args.dataDir : defaultDataDir();
     platform::Storage storage(dataDir);
+    // One game per data folder: a second one would write over the first one's record.
+    if (std::string error; !storage.lock(error)) {
+        std::cerr << "museum: " << error << "\n";
+        return 1;
+    }
     platform::Storage::setMain(&storage);
 
     bool quit = false;
@@ -196,13 +201,16 @@ int main(int argc, char** argv) {
         platform::ScriptRunner::Hooks hooks{
             .shot =
                 [&](const std::filesystem::path& p) {
-                    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-                    return host->saveShot(p);
+                    std::error_code ec;
+                    if (p.has_parent_path())
+                        std::filesystem::create_directories(p.parent_path(), ec);
+                    return !ec && host->saveShot(p);
                 },
             .backKey = [&] { host->app().backKey(); },
             .background = [&] { host->app().deactivate(); },
             .foreground = [&] { host->app().activate(); },
             .quitRequested = [&] { return quit; },
+            .interrupted = [&] { return host->quitPending(); },
             .language = language == app::Main::kChinese ? "zh" : "en",
         };
         if (args.script) {
@@ -218,7 +226,13 @@ int main(int argc, char** argv) {
             const bool watch = !args.headless;
             auto shots = dataDir / "demo-shots";
             if (!watch) {
-                std::filesystem::create_directories(shots);
+                std::error_code ec;
+                std::filesystem::create_directories(shots, ec);
+                if (ec) {
+                    std::cerr << "museum: cannot make " << shots.string() << ": " << ec.message()
+                              << "\n";
+                    return 1;
+                }
                 std::cout << "Demo: one screenshot per level in " << shots.string() << std::endl;
             } else {
                 hooks.realWait = [&](double ms) {
@@ -254,7 +268,8 @@ int main(int argc, char** argv) {
                 if (!watch) {
                     char name[32];
                     std::snprintf(name, sizeof name, "level%02d.png", level);
-                    host->saveShot(shots / name);
+                    if (!host->saveShot(shots / name))
+                        std::cerr << "museum: cannot write " << (shots / name).string() << "\n";
                 }
             }
         } else {
@@ -264,4 +279,21 @@ int main(int argc, char** argv) {
     com::qiv::sdk::extension::QivSDKInterface::setChannel(nullptr); // the simulator goes next
     storage.flush();
     return rc;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parse(argc, argv, args)) {
+        usage();
+        return 2;
+    }
+    // Whatever goes wrong ends in a message and a failure, never an abort.
+    try {
+        return run(args, argv[0]);
+    } catch (const std::exception& e) {
+        std::cerr << "museum: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -1,6 +1,8 @@
 #include "app/GameRecord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace app {
 
@@ -29,6 +31,42 @@ std::string GameRecord::toJson() const {
     return toObject().dump();
 }
 
+void GameRecord::addTip() {
+    if (tipsNum < kMaxTips) ++tipsNum;
+}
+
+void GameRecord::fitWithin(std::size_t maxBytes, std::vector<std::string>& dropped) {
+    std::size_t size = toJson().size();
+    if (size <= maxBytes) return;
+    // Largest first, by the bytes each takes in the text ("key":value,).
+    std::vector<std::pair<std::size_t, std::string>> bySize;
+    for (auto& [k, v] : extra.items())
+        bySize.emplace_back(nlohmann::json(k).dump().size() + v.dump().size() + 2, k);
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [](auto& a, auto& b) { return a.first > b.first; });
+    std::size_t next = 0;
+    while (size > maxBytes && next < bySize.size()) {
+        std::size_t estimate = size;
+        std::size_t from = next;
+        while (estimate > maxBytes && next < bySize.size())
+            estimate -= std::min(estimate, bySize[next++].first);
+        std::unordered_set<std::string> drop;
+        for (std::size_t i = from; i < next; ++i)
+            drop.insert(bySize[i].second);
+        nlohmann::ordered_json kept = nlohmann::ordered_json::object();
+        for (auto& [k, v] : extra.items())
+            if (!drop.count(k)) kept[k] = std::move(v);
+        extra = std::move(kept);
+        for (std::size_t i = from; i < next; ++i)
+            dropped.push_back(bySize[i].second);
+        size = toJson().size();
+    }
+    if (size > maxBytes) {
+        dropped.push_back("tipsState");
+        tipsState = GameRecord().tipsState;
+    }
+}
+
 namespace {
 
 bool asInt(const nlohmann::json& v, int& out) {
@@ -54,13 +92,13 @@ GameRecord GameRecord::fromObject(const nlohmann::json& obj, std::vector<std::st
     auto field = [&](const char* name) -> const nlohmann::json* {
         auto it = obj.find(name);
         if (it == obj.end()) {
-            problems.push_back(std::string(name) + " is missing");
+            problems.push_back(std::string(name) + " is missing, using its default");
             return nullptr;
         }
         return &*it;
     };
     auto wrong = [&](const char* name) {
-        problems.push_back(std::string(name) + " has the wrong kind");
+        problems.push_back(std::string(name) + " has the wrong kind, using its default");
     };
     auto boolean = [&](const char* name, bool& out) {
         if (auto* v = field(name)) {
@@ -85,6 +123,11 @@ GameRecord GameRecord::fromObject(const nlohmann::json& obj, std::vector<std::st
     integer("music", r.music, 0, 1);
     integer("effects", r.effects, 0, 1);
     integer("tipsNum", r.tipsNum, 0, INT32_MAX);
+    if (r.tipsNum > kMaxTips) {
+        problems.push_back("tipsNum " + std::to_string(r.tipsNum) +
+                           " is more than the game gives, using " + std::to_string(kMaxTips));
+        r.tipsNum = kMaxTips;
+    }
     boolean("showed", r.showed);
     if (auto* v = field("tipsState")) {
         std::vector<int> list;

@@ -133,13 +133,19 @@ long long wholeNumber(const std::optional<std::string>& value) {
 
 void Main::onVideoResult(const std::optional<std::string>& value) {
     if (wholeNumber(value) <= 0) return;
-    gameInfo.tipsNum += 1;
+    gameInfo.addTip();
     billing::SDKManager::getInstance().showToast("你获得1个提示，请在游戏中查收！");
     billing::GameDispatcher::dispatcher().dispatchEvent(billing::GameEvent("flush_tips_num"));
     saveData();
 }
 
 void Main::saveData() {
+    // A record read from a file may hold unknown fields that no longer fit the save file's
+    // frame; they give way so that the progress is still saved.
+    std::vector<std::string> dropped;
+    gameInfo.fitWithin(SaveFile::kMaxText, dropped);
+    for (auto& f : dropped)
+        display::trace("Save record: " + f + " dropped, the record would not fit the save file");
     display::trace("Saving data!");
     auto obj = gameInfo.toObject();
     for (auto& [k, v] : obj.items())

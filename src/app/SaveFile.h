@@ -14,12 +14,16 @@ namespace app {
 class SaveFile {
   public:
     static constexpr const char* kFileName = "saveData.dat";
+    static constexpr const char* kKeptName = "saveData.dat.bad";
     static constexpr std::size_t kMaxText = 65535;
 
-    // Always gives a record: the default one when the file is missing, empty or unreadable.
+    // Always gives a record: the default one when the file is missing, empty or unreadable. A
+    // file it could not read whole is first copied to kKeptName (the newest such file), since
+    // the next save overwrites it.
     static GameRecord load(platform::Storage& storage);
     // The record a file's bytes hold (no file: nullopt), with the same fallbacks as load().
-    static GameRecord fromBytes(const std::optional<std::string>& file);
+    // `damaged` (when given) tells whether the bytes held anything but a whole, good record.
+    static GameRecord fromBytes(const std::optional<std::string>& file, bool* damaged = nullptr);
     // Hands the framed text to the background writer; the newest save wins.
     static void save(platform::Storage& storage, const std::string& jsonText);
 
@@ -32,6 +36,8 @@ class SaveFile {
 // The write-only key-value mirror of the record (a JSON object file of that name).
 class LocalData {
   public:
+    // A mirror file longer than this is not read back; a fresh one replaces it.
+    static constexpr std::size_t kMaxFile = 1 << 20;
     static void saveData(platform::Storage& storage, const std::string& name,
                          const GameRecord& record);
 };

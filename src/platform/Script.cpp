@@ -3,6 +3,7 @@
 #include "display/Picture.h"
 #include "display/Solution.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -47,15 +48,24 @@ void collect(DisplayObject& o, const std::vector<std::string>& parts,
         collect(o.childAt(i), parts, out);
 }
 
-double number(const std::string& s, const std::string& what) {
-    try {
-        std::size_t used = 0;
-        double v = std::stod(s, &used);
-        if (used != s.size()) throw std::invalid_argument(s);
-        return v;
-    } catch (const std::exception&) {
+// A plain decimal number (no hex, no "inf" or "nan") within +-limit.
+double number(const std::string& s, const std::string& what, double limit = 1e6) {
+    double v = 0;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, v);
+    if (s.empty() || ec != std::errc() || ptr != end || !std::isfinite(v))
         throw LineError("bad " + what + " '" + s + "'");
-    }
+    if (std::abs(v) > limit)
+        throw LineError(what + " '" + s + "' is out of range (at most " +
+                        std::to_string(static_cast<long long>(limit)) + ")");
+    return v;
+}
+
+// A whole number that an int holds.
+int wholeNumber(const std::string& s, const std::string& what) {
+    double v = number(s, what, 1e9);
+    if (std::floor(v) != v) throw LineError("bad " + what + " '" + s + "': not a whole number");
+    return static_cast<int>(v);
 }
 
 std::string rest(std::istringstream& in) {
@@ -100,7 +110,7 @@ void ScriptRunner::wait(double ms) {
     while (clock.now() < end) {
         clock.advanceTo(std::min(clock.now() + kFrameMs, end));
         if (hooks_.afterStep) hooks_.afterStep();
-        if (hooks_.quitRequested && hooks_.quitRequested()) return;
+        if (stopRequested()) return;
     }
 }
 
@@ -177,7 +187,7 @@ bool ScriptRunner::holds(const std::string& objName, const std::string& what,
         const display::Picture* p = o->states();
         if (!p) throw LineError("'" + objName + "' has no states");
         seen = std::to_string(p->currentFrame());
-        return p->currentFrame() == static_cast<int>(number(value, "state"));
+        return p->currentFrame() == wholeNumber(value, "state");
     }
     if (what == "text") {
         auto* t = dynamic_cast<display::TextField*>(o);
@@ -187,7 +197,7 @@ bool ScriptRunner::holds(const std::string& objName, const std::string& what,
     }
     if (what == "alpha") {
         seen = std::to_string(o->alpha);
-        return std::abs(o->alpha - number(value, "alpha")) < 1e-3;
+        return std::abs(o->alpha - number(value, "alpha", 1)) < 1e-3;
     }
     throw LineError("unknown check '" + what + "'");
 }
@@ -227,6 +237,7 @@ void ScriptRunner::step(const std::string& line) {
         std::string obj = need("object"), what = need("state or text");
         if (what != "state" && what != "text") throw LineError("'until' takes state or text");
         std::string value = what == "state" ? need("state") : rest(in);
+        if (what == "state") wholeNumber(value, "state");
         std::string seen;
         for (int i = 0; i < 20; ++i) {
             if (holds(obj, what, value, seen)) return;
@@ -259,7 +270,7 @@ void ScriptRunner::step(const std::string& line) {
         return;
     }
     if (cmd == "wait") {
-        double ms = number(need("time"), "time");
+        double ms = number(need("time"), "time", kMaxWaitMs);
         noMore();
         if (ms < 0) throw LineError("negative wait");
         wait(ms);
@@ -283,6 +294,11 @@ void ScriptRunner::step(const std::string& line) {
         if (what == "state" || what == "alpha") {
             value = need(what.c_str());
             noMore();
+            // A bad number is a bad line, whatever the object turns out to be.
+            if (what == "state")
+                wholeNumber(value, "state");
+            else
+                number(value, "alpha", 1);
         } else if (what == "text") {
             value = rest(in);
         } else if (what == "visible" || what == "hidden") {
@@ -305,11 +321,18 @@ void ScriptRunner::step(const std::string& line) {
     throw LineError("unknown command '" + cmd + "'");
 }
 
+bool ScriptRunner::stopRequested() const {
+    return (hooks_.quitRequested && hooks_.quitRequested()) ||
+           (hooks_.interrupted && hooks_.interrupted());
+}
+
 ScriptRunner::Result ScriptRunner::run(std::istream& script) {
     std::string line;
     int n = 0;
     while (std::getline(script, line)) {
         ++n;
+        // Editors may start a UTF-8 file with a byte-order mark.
+        if (n == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         // '#' starts a comment at the start of a line or after a blank.
         for (std::size_t i = 0; i < line.size(); ++i)
             if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
@@ -325,6 +348,8 @@ ScriptRunner::Result ScriptRunner::run(std::istream& script) {
             return {false, n, e.what(), false};
         }
         if (hooks_.quitRequested && hooks_.quitRequested()) return {true, n, "", true};
+        if (hooks_.interrupted && hooks_.interrupted())
+            return {false, n, "interrupted (the program was asked to quit)", false, true};
     }
     return {true, n, "", false};
 }

@@ -15,6 +15,7 @@ class ScriptRunner {
         std::function<bool(const std::filesystem::path&)> shot; // render the screen to a PNG
         std::function<void()> backKey, background, foreground;
         std::function<bool()> quitRequested; // the game asked to quit (exit dialog)
+        std::function<bool()> interrupted;   // the system asked the program to quit (a signal)
         std::function<void()> afterStep;     // runs after each line and each frame (statuses)
         // Real-time play (the demo): lets this much time pass instead of advancing the clock
         // by hand, and pauses after every tap so a watcher can follow.
@@ -29,8 +30,11 @@ class ScriptRunner {
         int line = 0;       // the failing line, or where the game quit
         std::string reason; // why the line failed
         bool quit = false;  // the game quit during the script
+        bool interrupted = false;
     };
     static constexpr double kFrameMs = 1000.0 / 60.0;
+    // The longest `wait`: an hour of game time.
+    static constexpr double kMaxWaitMs = 3600.0 * 1000;
 
     ScriptRunner(display::Stage& stage, Hooks hooks);
     Result run(std::istream& script);
@@ -42,6 +46,7 @@ class ScriptRunner {
 
   private:
     void step(const std::string& line);
+    bool stopRequested() const;
     void wait(double ms);
     void tapAt(double x, double y);
     void tapName(const std::string& name);

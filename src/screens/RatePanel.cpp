@@ -19,7 +19,7 @@ RatePanel::RatePanel()
 void RatePanel::onEvaluate() {
     auto& main = *app::Main::_instance;
     billing::SDKManager::getInstance().onEvaluate();
-    main.gameInfo.tipsNum += 1;
+    main.gameInfo.addTip();
     main.gameInfo.evaluate = true;
     main.saveData();
     billing::GameDispatcher::dispatcher().dispatchEvent(

@@ -22,6 +22,7 @@ struct Fixture {
             ++clicks;
             label.text = "clicked " + std::to_string(clicks);
         });
+        room.addChild(std::make_unique<Picture>("dial"));
         auto& hidden = room.addChild(std::make_unique<FillRect>(50, 50, 0, "button"));
         hidden.visible = false; // same name, hidden: never the one picked
         label.name = "label";
@@ -37,9 +38,11 @@ struct Fixture {
                                        return true;
                                    },
                                .backKey = [this] { ++backs; },
+                               .interrupted = interrupted,
                                .language = std::move(language)});
         return r.run(in);
     }
+    std::function<bool()> interrupted;
     Stage stage;
     TextField label;
     Timer timer{100, 0};
@@ -78,6 +81,22 @@ TEST(Script, ALineThatCannotBeCarriedOutStopsTheRunAndSaysWhy) {
         {"expect label state 2\n", 1, "has no states"},
         {"tap button\nen:\n", 2, "missing command after 'en:'"},
         {"en: expect label text clicked 2\n", 1, "expected 'label' text clicked 2"},
+        // Numbers are plain, finite and in range.
+        {"wait inf\n", 1, "bad time"},
+        {"wait nan\n", 1, "bad time"},
+        {"wait 1e308\n", 1, "out of range"},
+        {"wait 0x10\n", 1, "bad time"},
+        {"expect dial state 1e20\n", 1, "out of range"},
+        {"expect dial state nan\n", 1, "bad state"},
+        {"expect dial state -inf\n", 1, "bad state"},
+        {"expect dial state 1.5\n", 1, "not a whole number"},
+        {"expect label state 1e20\n", 1, "out of range"},
+        {"tap button until dial state 1e10\n", 1, "out of range"},
+        {"expect dial alpha nan\n", 1, "bad alpha"},
+        {"expect dial alpha 7\n", 1, "out of range"},
+        {"tap inf 10\n", 1, "bad x"},
+        {"press 10 1e300\n", 1, "out of range"},
+        {"drag button nan 4\n", 1, "bad x"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -143,4 +162,28 @@ TEST(Script, SolvePlaysThePuzzlesOwnMoves) {
     owner.reset(); // the solver died with its owner
     EXPECT_FALSE(solutionOf(room));
     EXPECT_FALSE(f.run("solve room\n").ok);
+}
+
+TEST(Script, AByteOrderMarkStartsAScriptAsNothing) {
+    Fixture f;
+    auto r = f.run("\xEF\xBB\xBFtap button\nexpect dial state 1\n");
+    EXPECT_TRUE(r.ok) << r.line << ": " << r.reason;
+    EXPECT_EQ(f.clicks, 1);
+    // Only at the very start.
+    r = f.run("tap button\n\xEF\xBB\xBFtap button\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 2);
+}
+
+TEST(Script, AQuitRequestEndsEvenTheLongestWait) {
+    Fixture f;
+    int asked = 0;
+    f.interrupted = [&] { return ++asked > 30; };
+    auto r = f.run("tap button\nwait 3600000\ntap button\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.interrupted);
+    EXPECT_EQ(r.line, 2);
+    EXPECT_NE(r.reason.find("interrupted"), std::string::npos) << r.reason;
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_LT(Clock::main().now(), 1000);
 }

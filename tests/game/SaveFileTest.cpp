@@ -96,7 +96,6 @@ TEST_F(SaveFileTest, BadFilesGiveAPlayableRecordAndATrace) {
         {"not JSON", framed("not json at all"), "Couldn't load due to error"},
         {"JSON but not an object", framed("[1,2,3]"), "not a JSON object"},
         {"JSON string", framed("\"text\""), "not a JSON object"},
-        {"zero length", framed(""), ""},
     };
     for (const Case& c : cases) {
         traces.clear();
@@ -156,4 +155,79 @@ TEST_F(SaveFileTest, QuickSavesEndWithTheLastAndTooLongIsNotWritten) {
     EXPECT_EQ(SaveFile::load(*storage).tipsNum, 49);
     EXPECT_FALSE(SaveFile::frame(std::string(65536, 'x')));
     EXPECT_TRUE(SaveFile::frame(std::string(65535, 'x')));
+}
+
+namespace {
+std::string nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+} // namespace
+
+// What cannot be read whole is copied aside before the first save can replace it, so the
+// player's progress is never gone for good.
+TEST_F(SaveFileTest, UnreadableFilesAreKeptAsideWithATrace) {
+    GameRecord good;
+    good.curChapter = 6;
+    const std::string record = good.toJson();
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"bad UTF-8", framed(record.substr(0, record.size() - 1) + ",\"n\":\"\xff\xfe\"}")},
+        {"a NUL", framed(record.substr(0, 20) + std::string(1, '\0') + record.substr(20))},
+        {"length past the end", framed(record).substr(0, 100)},
+        {"bytes after the text", framed(record) + "xyz"},
+        {"length 0", framed("")},
+        {"length 0 and more", framed("") + record},
+        {"10 MB", std::string(10 << 20, '{')},
+        {"nested too deep",
+         framed(record.substr(0, record.size() - 1) + ",\"x\":" + nested(3000) + "}")},
+        {"a field of the wrong kind", framed(R"({"curChapter":"six"})")},
+    };
+    for (const Case& c : cases) {
+        traces.clear();
+        std::filesystem::remove(dir / "saveData.dat.bad");
+        ASSERT_TRUE(storage->write("saveData.dat", c.file));
+        GameRecord r = SaveFile::load(*storage);
+        EXPECT_EQ(r.curChapter, 0) << c.what;
+        EXPECT_TRUE(traced("saveData.dat.bad")) << c.what;
+        EXPECT_EQ(storage->read("saveData.dat.bad"), c.file) << c.what;
+        SaveFile::save(*storage, GameRecord().toJson());
+        storage->flush();
+        EXPECT_EQ(storage->read("saveData.dat.bad"), c.file) << c.what << ": kept after a save";
+    }
+    // A good record, an empty file and no file at all leave the kept copy alone.
+    const std::string kept = *storage->read("saveData.dat.bad");
+    for (const std::string& file : {framed(record), std::string()}) {
+        ASSERT_TRUE(storage->write("saveData.dat", file));
+        EXPECT_EQ(SaveFile::load(*storage).curChapter, file.empty() ? 0 : 6);
+    }
+    std::filesystem::remove(dir / "saveData.dat");
+    SaveFile::load(*storage);
+    EXPECT_EQ(storage->read("saveData.dat.bad"), kept);
+}
+
+TEST_F(SaveFileTest, NestingUpToTheBoundIsKeptAndWrittenBack) {
+    GameRecord r;
+    r.curChapter = 4;
+    r.extra["deep"] = nlohmann::ordered_json::parse(nested(60));
+    ASSERT_TRUE(storage->write("saveData.dat", framed(r.toJson())));
+    GameRecord back = SaveFile::load(*storage);
+    EXPECT_EQ(back.curChapter, 4);
+    EXPECT_EQ(back.toJson(), r.toJson());
+    EXPECT_FALSE(storage->exists("saveData.dat.bad"));
+}
+
+TEST_F(SaveFileTest, TipsAboveWhatTheGameGivesAreLowered) {
+    for (const char* tips : {"2147483647", "1000", "2147483647.0"}) {
+        traces.clear();
+        ASSERT_TRUE(
+            storage->write("saveData.dat", framed(std::string(R"({"tipsNum":)") + tips + "}")));
+        GameRecord r = SaveFile::load(*storage);
+        EXPECT_EQ(r.tipsNum, GameRecord::kMaxTips) << tips;
+        EXPECT_TRUE(traced("tipsNum")) << tips;
+        r.addTip();
+        EXPECT_EQ(r.tipsNum, GameRecord::kMaxTips) << tips;
+    }
 }

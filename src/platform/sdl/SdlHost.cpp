@@ -465,6 +465,12 @@ void SdlHost::requestQuit() {
     wake();
 }
 
+bool SdlHost::quitPending() {
+    // SDL turns the signals into a quit event when the queue is pumped.
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 void SdlHost::Impl::wake() {
     SDL_Event e{};
     e.type = wakeType;

@@ -45,6 +45,9 @@ class SdlHost {
     void run(std::function<void()> onIteration = {});
     // Ends run() after the current pass. Thread-safe.
     void requestQuit();
+    // Whether the system asked the program to quit (SIGINT, SIGTERM, the window closed) while
+    // run() was not looking; the request stays queued for run(). Main thread only.
+    bool quitPending();
     // Wakes the loop from its wait. Thread-safe.
     void wake();
 
