@@ -142,9 +142,13 @@ TEST_F(Simulator, AnswersTheFlagsFromItsSettingsFileOrTheDefaults) {
         {"{ broken", defaults, true},
         {"[true]", defaults, true},
         {"", defaults, true},
+        // Too large or nested too deep to be a settings file: not read at all.
+        {R"({"video":false,"pad":")" + std::string(2 << 20, ' ') + "\"}", defaults, true},
+        {R"({"video":false,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         defaults, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file.value_or("<no file>"));
+        SCOPED_TRACE(c.file.value_or("<no file>").substr(0, 60));
         fs::remove_all(dir);
         if (c.file) writeSettings(*c.file);
         traces.clear();

@@ -1,6 +1,7 @@
 #include "platform/services/ServiceSimulator.h"
 
 #include "com/qiv/sdk/extension/StatusText.h"
+#include "display/JsonText.h"
 #include "display/Library.h"
 #include "display/Trace.h"
 
@@ -125,9 +126,23 @@ ServiceSimulator::Flags ServiceSimulator::readFlags(const std::filesystem::path&
         display::trace(file.string() + ": not found, the services use their default flags");
         return f;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    // A settings file is a few lines; anything this large is not one, and is not read.
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxSettingsBytes) {
+        display::trace(file.string() + ": " + std::to_string(size) + " bytes, more than " +
+                       std::to_string(kMaxSettingsBytes) +
+                       "; not read, the services use their default flags");
+        return f;
+    }
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxSettingsBytes) {
+        display::trace(file.string() + ": more than " + std::to_string(kMaxSettingsBytes) +
+                       " bytes; not read, the services use their default flags");
+        return f;
+    }
+    auto j = display::parseBoundedJson<nlohmann::json>(text);
     if (j.is_discarded() || !j.is_object()) {
         display::trace(file.string() + ": not a JSON object, the services use their default flags");
         return f;

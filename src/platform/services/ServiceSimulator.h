@@ -34,6 +34,7 @@ class ServiceSimulator : public NativeChannel, public display::Lifetime {
 
     static constexpr const char* kLogFile = "native.log";
     static constexpr const char* kSettingsFile = "services.json";
+    static constexpr std::size_t kMaxSettingsBytes = 1 << 20;
     static constexpr const char* kFakeToken = "sim-token-0d15ea5e";
     static constexpr display::Ms kAnswerDelay = 50;
     static constexpr display::Ms kToastTime = 2000;
