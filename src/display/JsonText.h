@@ -12,8 +12,31 @@ namespace display {
 constexpr int kMaxJsonDepth = 64;
 
 // The deepest nesting of arrays and objects in a JSON text (brackets inside strings do not
-// count); stops counting once past `limit`.
-int jsonDepth(std::string_view text, int limit = kMaxJsonDepth);
+// count); stops counting once past `limit`. Inline: the art compiler's tests build the manifest
+// reader on its own.
+inline int jsonDepth(std::string_view text, int limit = kMaxJsonDepth) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) deepest = depth;
+            if (deepest > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 // Parses text that nests at most kMaxJsonDepth deep. Anything else (not JSON, too deep) gives a
 // discarded value and, when `error` is given, says why there.

@@ -1,5 +1,7 @@
 #include "display/Manifest.h"
 
+#include "display/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -265,6 +267,9 @@ struct Reader {
 } // namespace
 
 Manifest parseManifest(const std::string& jsonText, const std::string& fileForErrors) {
+    if (jsonDepth(jsonText) > kMaxJsonDepth)
+        throw std::runtime_error(fileForErrors + ": nests deeper than " +
+                                 std::to_string(kMaxJsonDepth) + " levels");
     Json j;
     try {
         j = Json::parse(jsonText);

@@ -180,11 +180,15 @@ TEST(ParseManifest, ErrorsNameTheFileAndThePlace) {
         {R"({"version": 1, "name": "A", "atlases": [], "root": {"name": "A",
              "text": {"text": "x", "align": "middle"}}})",
          "root.text.align"},
+        // Deep nesting anywhere: writing the value into the message would overflow the stack.
+        {R"({"version": )" + std::string(100000, '[') + std::string(100000, ']') +
+             R"(, "name": "A", "atlases": [], "root": {"name": "A"}})",
+         "nests deeper than 64"},
     };
     for (const Case& c : cases) {
         try {
             parseManifest(c.json, "art/Broken.json");
-            ADD_FAILURE() << "accepted: " << c.json;
+            ADD_FAILURE() << "accepted: " << c.json.substr(0, 80);
         } catch (const std::runtime_error& e) {
             std::string msg = e.what();
             EXPECT_NE(msg.find("art/Broken.json"), std::string::npos) << msg;
