@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -41,6 +42,7 @@ class Monkey {
     struct Counts {
         int taps = 0, objectTaps = 0, drags = 0, strokes = 0, backKeys = 0, trips = 0, waits = 0,
             videos = 0, reentries = 0;
+        std::size_t mostSteps = 0, steps = 0; // walkthrough steps done by the player, of all
         int total() const {
             return taps + objectTaps + drags + strokes + backKeys + trips + waits + videos;
         }
@@ -68,6 +70,9 @@ class Monkey {
         visibleNamed(h_.stage, named);
         for (int tries = 0; tries < 6 && !named.empty(); ++tries) {
             auto* o = named[static_cast<std::size_t>(pick(static_cast<int>(named.size())))];
+            // The bar's options button leads out of the level, which starts the room afresh:
+            // mostly leave it alone, so that the monkey gets deep into its room.
+            if (o->name == "options" && pick(10) != 0) continue;
             auto b = o->bounds();
             if (b.empty()) continue;
             for (int k = 0; k < 4; ++k) {
@@ -136,6 +141,13 @@ class Monkey {
         auto& main = *h_.main;
         bool inLevel = main.game && main.game->visible && main.game->currentRoom == level_ &&
                        main.game->onStageVisible();
+        if (main.game && main.game->currentRoom == level_) {
+            auto& state = main.game->getCurAnswerState();
+            counts.steps = state.size();
+            counts.mostSteps =
+                std::max(counts.mostSteps,
+                         static_cast<std::size_t>(std::count(state.begin(), state.end(), -1)));
+        }
         if (inLevel) {
             away_ = 0;
             return;
@@ -180,9 +192,9 @@ TEST_P(MonkeyInRoom, RandomInputBreaksNothing) {
     const auto& c = monkey.counts;
     std::printf("monkey: level %d: %d inputs (%d taps on objects, %d anywhere, %d drags, %d "
                 "strokes, %d back keys, %d trips to the background, %d video ends, %d waits), "
-                "put back into the level %d times\n",
+                "put back into the level %d times, at most %zu of %zu walkthrough steps done\n",
                 level, c.total(), c.objectTaps, c.taps, c.drags, c.strokes, c.backKeys, c.trips,
-                c.videos, c.waits, c.reentries);
+                c.videos, c.waits, c.reentries, c.mostSteps, c.steps);
     EXPECT_EQ(c.total(), steps);
 }
 
