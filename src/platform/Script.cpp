@@ -75,6 +75,25 @@ std::string rest(std::istringstream& in) {
     return b == std::string::npos ? "" : r.substr(b);
 }
 
+// One line without its line break, at most kMaxLineBytes long: a longer one (a file with no
+// line breaks at all, /dev/zero) is cut there and `tooLong` says so. False at the end.
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return false;
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return !line.empty();
+        if (c == '\n') return true;
+        if (line.size() == ScriptRunner::kMaxLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
+
 std::string trimmed(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.pop_back();
@@ -329,8 +348,12 @@ bool ScriptRunner::stopRequested() const {
 ScriptRunner::Result ScriptRunner::run(std::istream& script) {
     std::string line;
     int n = 0;
-    while (std::getline(script, line)) {
+    bool tooLong = false;
+    while (readLine(script, line, tooLong)) {
         ++n;
+        if (tooLong)
+            return {false, n, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes",
+                    false};
         // Editors may start a UTF-8 file with a byte-order mark.
         if (n == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         // '#' starts a comment at the start of a line or after a blank.
@@ -355,6 +378,9 @@ ScriptRunner::Result ScriptRunner::run(std::istream& script) {
 }
 
 ScriptRunner::Result ScriptRunner::runFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        return {false, 0, "cannot open " + file.string() + ": it is a folder", false};
     std::ifstream in(file);
     if (!in) return {false, 0, "cannot open " + file.string(), false};
     return run(in);

@@ -35,6 +35,7 @@ class ScriptRunner {
     static constexpr double kFrameMs = 1000.0 / 60.0;
     // The longest `wait`: an hour of game time.
     static constexpr double kMaxWaitMs = 3600.0 * 1000;
+    static constexpr std::size_t kMaxLineBytes = 4096;
 
     ScriptRunner(display::Stage& stage, Hooks hooks);
     Result run(std::istream& script);

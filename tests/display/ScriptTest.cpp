@@ -67,7 +67,7 @@ TEST(Script, TapsWaitsChecksAndShots) {
 
 TEST(Script, ALineThatCannotBeCarriedOutStopsTheRunAndSaysWhy) {
     struct Case {
-        const char* script;
+        std::string script;
         int line;
         const char* reason;
     };
@@ -97,13 +97,16 @@ TEST(Script, ALineThatCannotBeCarriedOutStopsTheRunAndSaysWhy) {
         {"tap inf 10\n", 1, "bad x"},
         {"press 10 1e300\n", 1, "out of range"},
         {"drag button nan 4\n", 1, "bad x"},
+        {"tap button\n" + std::string(100000, 'x'), 2, "longer than 4096 bytes"},
+        {std::string(5000, '\0'), 1, "longer than 4096 bytes"},
     };
     for (const Case& c : cases) {
         Fixture f;
         auto r = f.run(c.script);
-        EXPECT_FALSE(r.ok) << c.script;
-        EXPECT_EQ(r.line, c.line) << c.script;
-        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.script << " -> " << r.reason;
+        const std::string shown = c.script.substr(0, 60);
+        EXPECT_FALSE(r.ok) << shown;
+        EXPECT_EQ(r.line, c.line) << shown;
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << shown << " -> " << r.reason;
     }
 }
 

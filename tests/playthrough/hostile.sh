@@ -57,6 +57,11 @@ numbers)
     run 1 --headless --data-dir "$out/data" --script "$out/script.tap"
     expect_err "line 2: "
   done
+  # A script that is a folder, or has no line breaks at all.
+  run 1 --headless --data-dir "$out/data" --script "$out"
+  expect_err "it is a folder"
+  run 1 --headless --data-dir "$out/data" --script /dev/zero
+  expect_err "line 1: the line is longer than"
   printf '\357\273\277wait 2100\nexpect playBtn visible\n' >"$out/script.tap" # a BOM first
   run 0 --headless --data-dir "$out/data" --script "$out/script.tap"
   ;;
