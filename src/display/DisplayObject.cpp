@@ -311,6 +311,12 @@ void tweenTo(DisplayObject& obj, Ms duration, TweenProps to, Tween::Options opt)
     tweenFromTo(obj, duration, from, to, std::move(opt));
 }
 
+void pulse(DisplayObject& obj, Ms rise, Ms hold, Ms fall, Ease e) {
+    killTweensOf(&obj);
+    tweenTo(obj, rise, {.alpha = 1.0}, {.ease = e});
+    tweenFromTo(obj, fall, {.alpha = 1.0}, {.alpha = 0.0}, {.ease = e, .delay = rise + hold});
+}
+
 void tweenFromTo(DisplayObject& obj, Ms duration, TweenProps from, TweenProps to,
                  Tween::Options opt) {
     DisplayObject* o = &obj;

@@ -200,5 +200,8 @@ void tweenFromTo(DisplayObject& obj, Ms duration, TweenProps from, TweenProps to
 void tweenValue(const Lifetime& owner, Ms duration, double from, double to,
                 std::function<void(double)> set, Tween::Options opt = {});
 void killTweensOf(const void* key, bool finish = false);
+// A glow that lights once: `obj` fades from its alpha to 1 over `rise`, stays `hold`, and fades
+// to 0 over `fall`. A new pulse (or any tween of `obj`) started later takes over from it.
+void pulse(DisplayObject& obj, Ms rise, Ms hold, Ms fall, Ease e = Ease::QuadOut);
 
 } // namespace display

@@ -187,6 +187,65 @@ void ScriptRunner::solve(const std::string& name) {
     }
 }
 
+void ScriptRunner::waitFrames(double ms, const std::function<void()>& frame) {
+    const auto frames = static_cast<long>(std::ceil(ms / kFrameMs - 1e-9));
+    auto& clock = display::Clock::main();
+    const double end = clock.now() + ms;
+    for (long i = 0; i < frames; ++i) {
+        if (hooks_.realWait)
+            hooks_.realWait(std::min(kFrameMs, ms - static_cast<double>(i) * kFrameMs));
+        else
+            clock.advanceTo(std::min(clock.now() + kFrameMs, end));
+        if (hooks_.afterStep) hooks_.afterStep();
+        if (hooks_.quitRequested && hooks_.quitRequested()) return;
+        frame();
+    }
+    if (!hooks_.realWait && clock.now() < end) { // the last frame fell short by rounding
+        clock.advanceTo(end);
+        frame();
+    }
+}
+
+void ScriptRunner::watch(const std::vector<std::string>& names, double ms) {
+    struct Watched {
+        DisplayObject* object;
+        std::weak_ptr<void> alive;
+        bool lit;
+    };
+    // Lit: shown, at half its full opacity or more.
+    auto lit = [](const DisplayObject& o) { return visibleOnStage(o) && o.alpha >= 0.5; };
+    std::vector<Watched> watched;
+    seen_.clear();
+    for (const auto& n : names) {
+        DisplayObject* o = resolve(n);
+        if (!o) throw LineError("no object named '" + n + "'");
+        watched.push_back({o, o->token(), lit(*o)});
+        // What glows as the watch begins counts first.
+        if (watched.back().lit) seen_.push_back({o, o->token()});
+    }
+    waitFrames(ms, [&] {
+        for (auto& w : watched) {
+            const bool now = !w.alive.expired() && lit(*w.object);
+            if (now && !w.lit) seen_.push_back({w.object, w.alive});
+            w.lit = now;
+        }
+    });
+    if (seen_.empty()) throw LineError("nothing lit up while watching");
+}
+
+void ScriptRunner::replay(double everyMs) {
+    if (seen_.empty()) throw LineError("nothing watched to replay");
+    auto seen = std::move(seen_);
+    seen_.clear();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const std::string what = "watched object " + std::to_string(i + 1);
+        if (seen[i].alive.expired()) throw LineError(what + " is gone");
+        tapObject(*seen[i].object, what + " ('" + seen[i].object->name + "')");
+        if (hooks_.afterStep) hooks_.afterStep();
+        wait(everyMs);
+    }
+}
+
 bool ScriptRunner::holds(const std::string& objName, const std::string& what,
                          const std::string& value, std::string& seen) {
     DisplayObject* o = resolve(objName);
@@ -286,6 +345,31 @@ void ScriptRunner::step(const std::string& line) {
         std::string name = need("name");
         noMore();
         solve(name);
+        return;
+    }
+    if (cmd == "watch") {
+        std::vector<std::string> names;
+        std::string w;
+        while (in >> w && w != "for")
+            names.push_back(w);
+        if (w != "for") throw LineError("'watch' takes names, then 'for' and a time");
+        if (names.empty()) throw LineError("missing names to watch");
+        double ms = number(need("time"), "time");
+        noMore();
+        if (ms < 0) throw LineError("negative wait");
+        watch(names, ms);
+        return;
+    }
+    if (cmd == "replay") {
+        double every = 0;
+        std::string w;
+        if (in >> w) {
+            if (w != "every") throw LineError("unexpected '" + w + "'");
+            every = number(need("time"), "time");
+            if (every < 0) throw LineError("negative wait");
+        }
+        noMore();
+        replay(every);
         return;
     }
     if (cmd == "wait") {

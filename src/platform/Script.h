@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -55,11 +57,22 @@ class ScriptRunner {
     void dragObject(display::DisplayObject& o, const std::string& what, double x, double y);
     // Plays the moves the puzzle of that name gives for where it stands now.
     void solve(const std::string& name);
+    // Lets `ms` pass in frames, calling `frame` after each.
+    void waitFrames(double ms, const std::function<void()>& frame);
+    // Lets `ms` pass, noting the order in which the objects light up, as a watcher would.
+    void watch(const std::vector<std::string>& names, double ms);
+    // Taps what the last watch saw light up, in that order, letting `everyMs` pass after each.
+    void replay(double everyMs);
     bool holds(const std::string& objName, const std::string& what, const std::string& value,
                std::string& seen);
 
     display::Stage& stage_;
     Hooks hooks_;
+    struct Seen {
+        display::DisplayObject* object;
+        std::weak_ptr<void> alive;
+    };
+    std::vector<Seen> seen_; // what the last `watch` saw light up, in order
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "museum/rooms/Room7.h"
 #include "museum/rooms/Room8.h"
 #include "museum/rooms/Room9.h"
+#include "museum/rooms/Room10.h"
 #include "museum/rooms/StandInRoom.h"
 
 #include <map>
@@ -34,6 +35,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {7, make<Room7>},
         {8, make<Room8>},
         {9, make<Room9>},
+        {10, make<Room10>},
         {11, make<Room11>},
     };
     return table;
