@@ -190,3 +190,49 @@ TEST(Script, AQuitRequestEndsEvenTheLongestWait) {
     EXPECT_EQ(f.clicks, 1);
     EXPECT_LT(Clock::main().now(), 1000);
 }
+
+// Lamps that a timer lights one after another, for a script to watch and play back.
+TEST(Script, WatchNotesWhatLightsUpInOrderAndReplayTapsItBack) {
+    Fixture f;
+    std::vector<std::string> tapped;
+    DisplayObject* lamp[4] = {};
+    for (int i = 1; i <= 3; ++i) {
+        auto& l = f.stage.addChild(std::make_unique<FillRect>(60, 60, 0xffcc00,
+                                                              "lamp" + std::to_string(i)));
+        l.x = 300 + 80 * i;
+        l.y = 300;
+        l.alpha = 0;
+        l.addEventListener(ev::click, [&tapped, &l](Event&) { tapped.push_back(l.name); });
+        lamp[i] = &l;
+    }
+    lamp[3]->alpha = 1; // already glowing when the watch begins: it counts first
+    auto lightAt = [&](double t, int i) {
+        delayedCall(f.stage, t, [&, i] { lamp[i]->alpha = 1; });
+        delayedCall(f.stage, t + 300, [&, i] { lamp[i]->alpha = 0; });
+    };
+    delayedCall(f.stage, 100, [&] { lamp[3]->alpha = 0; });
+    lightAt(400, 1);
+    lightAt(800, 2);
+    lightAt(1200, 1); // a second time: noted again
+    auto r = f.run("watch lamp1 lamp2 lamp3 for 1600\nreplay every 100\n");
+    EXPECT_TRUE(r.ok) << r.line << ": " << r.reason;
+    EXPECT_EQ(tapped, (std::vector<std::string>{"lamp3", "lamp1", "lamp2", "lamp1"}));
+
+    struct Case {
+        const char* script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"watch lamp1 lamp2 for 200\n", "nothing lit up while watching"},
+        {"replay\n", "nothing watched to replay"},
+        {"watch lamp1 lamp2\n", "'watch' takes names, then 'for' and a time"},
+        {"watch for 100\n", "missing names to watch"},
+        {"watch ghost for 100\n", "no object named 'ghost'"},
+        {"replay now\n", "unexpected 'now'"},
+    };
+    for (const Case& c : cases) {
+        auto bad = f.run(c.script);
+        EXPECT_FALSE(bad.ok) << c.script;
+        EXPECT_NE(bad.reason.find(c.reason), std::string::npos) << c.script << ": " << bad.reason;
+    }
+}
