@@ -1,5 +1,5 @@
-#include "display/DisplayObject.h"
 #include "display/Random.h"
+#include "display/DisplayObject.h"
 
 #include <gtest/gtest.h>
 

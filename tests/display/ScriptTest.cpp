@@ -197,8 +197,8 @@ TEST(Script, WatchNotesWhatLightsUpInOrderAndReplayTapsItBack) {
     std::vector<std::string> tapped;
     DisplayObject* lamp[4] = {};
     for (int i = 1; i <= 3; ++i) {
-        auto& l = f.stage.addChild(std::make_unique<FillRect>(60, 60, 0xffcc00,
-                                                              "lamp" + std::to_string(i)));
+        auto& l = f.stage.addChild(
+            std::make_unique<FillRect>(60, 60, 0xffcc00, "lamp" + std::to_string(i)));
         l.x = 300 + 80 * i;
         l.y = 300;
         l.alpha = 0;

@@ -1,6 +1,7 @@
 #include "museum/rooms/Registry.h"
 
 #include "museum/rooms/Room1.h"
+#include "museum/rooms/Room10.h"
 #include "museum/rooms/Room11.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/Room3.h"
@@ -10,7 +11,6 @@
 #include "museum/rooms/Room7.h"
 #include "museum/rooms/Room8.h"
 #include "museum/rooms/Room9.h"
-#include "museum/rooms/Room10.h"
 #include "museum/rooms/StandInRoom.h"
 
 #include <map>

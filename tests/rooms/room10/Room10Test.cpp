@@ -107,8 +107,8 @@ TEST(Room10, StartsAsTheCaveIsFound) {
     EXPECT_EQ(room.numCloseups, 5);
     EXPECT_EQ(room.clickables.size(), 9u);
     EXPECT_EQ(l.h.main->game->getCurAnswerState().size(), 7u);
-    for (const char* shown : {"gem", "boneNew", "stick", "rock", "cutting_tool", "cloth", "cloth_btn",
-                              "hider", "leather", "vent", "closeup_btn_4"})
+    for (const char* shown : {"gem", "boneNew", "stick", "rock", "cutting_tool", "cloth",
+                              "cloth_btn", "hider", "leather", "vent", "closeup_btn_4"})
         EXPECT_TRUE(l.obj(shown).visible) << shown;
     EXPECT_FALSE(l.obj("closeup_btn_5").visible);
     EXPECT_FALSE(l.obj("fire").visible);
@@ -228,8 +228,7 @@ TEST(Room10, TheChainLightsOneRuneAtATimeThenWaitsForInput) {
         {750, 1, 0, false},     // held
         {1250, 0.25, 0, false}, // falling
         {1500, 0, 0, false},    // out as the second starts
-        {2250, 0, 1, false},
-        {3020, 0, 0, true},
+        {2250, 0, 1, false},    {3020, 0, 0, true},
     };
     double now = 0;
     for (const At& a : ats) {
@@ -319,8 +318,8 @@ TEST(Room10, AWrongRuneGivesTheGemBackAndTheGameStartsOver) {
         std::size_t at; // taps right before the wrong one
         Wrong wrong;
     };
-    const Case cases[] = {{0, 0, Later}, {0, 0, Outside}, {0, 1, Earlier},
-                          {1, 2, Outside}, {2, 1, Later},  {3, 4, Earlier}};
+    const Case cases[] = {{0, 0, Later},   {0, 0, Outside}, {0, 1, Earlier},
+                          {1, 2, Outside}, {2, 1, Later},   {3, 4, Earlier}};
     for (const Case& c : cases) {
         SCOPED_TRACE("chain " + std::to_string(c.chain) + ", tap " + std::to_string(c.at) +
                      ", wrong " + std::to_string(c.wrong));
@@ -393,8 +392,8 @@ TEST(Room10, OnlyTheTorchCatchesFireAtTheHearth) {
         const char* selected; // nullptr: nothing
         bool lit;
     };
-    const Case cases[] = {{nullptr, false}, {"ItemStick", false}, {"ItemBoneTool", false},
-                          {"ItemTorch", true}};
+    const Case cases[] = {
+        {nullptr, false}, {"ItemStick", false}, {"ItemBoneTool", false}, {"ItemTorch", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected ? c.selected : "nothing");
         Level10 l;

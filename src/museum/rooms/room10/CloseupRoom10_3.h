@@ -19,10 +19,10 @@ class CloseupRoom10_3 : public engine::Closeup {
 
     explicit CloseupRoom10_3(engine::Room& room);
 
-    bool gameActive = false;    // taps on runes count
-    int curLevel = 0;           // the length of the current chain
-    std::vector<int> tarChain;  // runes still to tap, in order (1 to 5)
-    std::vector<int> curChain;  // runes tapped right in this chain
+    bool gameActive = false;   // taps on runes count
+    int curLevel = 0;          // the length of the current chain
+    std::vector<int> tarChain; // runes still to tap, in order (1 to 5)
+    std::vector<int> curChain; // runes tapped right in this chain
     bool won = false;
 
     display::DisplayObject& rune(int n) const; // g1 .. g5
