@@ -201,6 +201,7 @@ TEST(Room10, OnlyTheGemStartsTheRuneGame) {
     l.select("ItemGem");
     l.tapIn(3, "gem_btn");
     EXPECT_TRUE(l.in(3, "gemPlaced").visible);
+    EXPECT_TRUE(l.obj("stoneGem").visible); // the room's stone holds it too
     EXPECT_FALSE(l.in(3, "gem_btn").visible);
     EXPECT_FALSE(l.has("ItemGem"));
     EXPECT_EQ(l.plays("SFXRoom10Stone"), 1);
@@ -343,6 +344,7 @@ TEST(Room10, AWrongRuneGivesTheGemBackAndTheGameStartsOver) {
         ASSERT_EQ(l.rune(wrong).alpha, 0);
         l.h.tap(l.rune(wrong));
         EXPECT_FALSE(l.in(3, "gemPlaced").visible);
+        EXPECT_FALSE(l.obj("stoneGem").visible);
         EXPECT_TRUE(l.in(3, "gem_btn").visible);
         EXPECT_FALSE(l.stone().gameActive);
         auto* gem = Level10::item("ItemGem");

@@ -27,6 +27,7 @@ DisplayObject& CloseupRoom10_3::rune(int n) const {
 void CloseupRoom10_3::placeGem() {
     if (won || Inventory::getSelectedType() != "ItemGem") return;
     show({"gemPlaced"});
+    room.show({"stoneGem"});
     Inventory::_instance->removeItemOfType("ItemGem");
     curLevel = kFirstChain;
     newChain();
@@ -82,6 +83,7 @@ void CloseupRoom10_3::runeClicked(int n) {
 void CloseupRoom10_3::lose() {
     cancelLater();
     hide({"gemPlaced"});
+    room.hide({"stoneGem"});
     show({"gem_btn"});
     gameActive = false;
     Inventory::addItem("ItemGem", 400, 230);
