@@ -3,6 +3,7 @@
 #include "museum/rooms/Room1.h"
 #include "museum/rooms/Room10.h"
 #include "museum/rooms/Room11.h"
+#include "museum/rooms/Room14.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/Room3.h"
 #include "museum/rooms/Room4.h"
@@ -37,6 +38,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {9, make<Room9>},
         {10, make<Room10>},
         {11, make<Room11>},
+        {14, make<Room14>},
     };
     return table;
 }
