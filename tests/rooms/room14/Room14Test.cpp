@@ -109,8 +109,8 @@ TEST(Room14, StartsAsTheRoomIsFound) {
     EXPECT_FALSE(l.cannon().powderLoaded);
     EXPECT_FALSE(l.cannon().fuseFitted());
     // Each hotspot of the room takes a tap where it is drawn.
-    for (const char* spot : {"closeup_btn_2", "closeup_btn_4", "rope", "stool", "rackBtn",
-                             "cannonBtn"})
+    for (const char* spot :
+         {"closeup_btn_2", "closeup_btn_4", "rope", "stool", "rackBtn", "cannonBtn"})
         EXPECT_EQ(l.hitAtMiddleOf(l.obj(spot)), spot);
 }
 
@@ -179,10 +179,16 @@ TEST(Room14, MatchAndMatchboxLightAtOnceWhenTheOtherIsHeld) {
          {"ItemCannonBall", "ItemLitMatch", "ItemGrenade"},
          {1, 2},
          1},
-        {"ball and grenade, then match alone", {{4, "grenade"}, {2, "ball"}, {2, "match"}},
-         {"ItemCannonBall", "ItemMatch", "ItemGrenade"}, {2}, 0},
-        {"ball and grenade, then box alone", {{2, "ball"}, {4, "grenade"}, {4, "box"}},
-         {"ItemCannonBall", "ItemMatchbox", "ItemGrenade"}, {1}, 0},
+        {"ball and grenade, then match alone",
+         {{4, "grenade"}, {2, "ball"}, {2, "match"}},
+         {"ItemCannonBall", "ItemMatch", "ItemGrenade"},
+         {2},
+         0},
+        {"ball and grenade, then box alone",
+         {{2, "ball"}, {4, "grenade"}, {4, "box"}},
+         {"ItemCannonBall", "ItemMatchbox", "ItemGrenade"},
+         {1},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -385,7 +391,7 @@ TEST(Room14, TheBlastClosesTheCannonASecondLaterAndTheDoorCompletesTheRoom) {
     EXPECT_FALSE(l.cannon().shown());
     EXPECT_EQ(l.room().backBtn, nullptr);
     EXPECT_FALSE(l.in(1, "blast").visible); // the smoke has cleared for a later look
-    EXPECT_EQ(l.room().roomState, "play"); // the shot alone does not complete the room
+    EXPECT_EQ(l.room().roomState, "play");  // the shot alone does not complete the room
     EXPECT_EQ(l.step(6), 0);
     EXPECT_EQ(l.hitAtMiddleOf(l.obj("doorDamaged")), "doorDamaged");
     l.tapRoom("doorDamaged");
