@@ -191,6 +191,8 @@ bool Room::closeInnerView() {
 void Room::goBack() {
     if (closeInnerView()) return;
     for (auto& c : closeups)
+        c->onBack();
+    for (auto& c : closeups)
         if (c->parent() == this) {
             removeChild(*c);
             ++c->closings_;

@@ -160,6 +160,10 @@ class Closeup : public View {
     // close-up. One Back hides one view: the first shown, in the order they were added.
     void addInnerView(const std::string& path);
     bool closeInnerView();
+    // The leaving check: runs at every Back that closes the close-ups (not one that only hides
+    // an inner view), whichever close-up is open, for every close-up in order, close-up 1
+    // first. A mechanism that acts when the player looks away (a lever springing back) goes here.
+    virtual void onBack() {}
 
   private:
     friend class Room;

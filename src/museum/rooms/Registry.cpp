@@ -12,6 +12,7 @@
 #include "museum/rooms/Room7.h"
 #include "museum/rooms/Room8.h"
 #include "museum/rooms/Room9.h"
+#include "museum/rooms/Room15.h"
 #include "museum/rooms/StandInRoom.h"
 
 #include <map>
@@ -39,6 +40,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {10, make<Room10>},
         {11, make<Room11>},
         {14, make<Room14>},
+        {15, make<Room15>},
     };
     return table;
 }
