@@ -4,6 +4,7 @@
 #include "museum/rooms/Room10.h"
 #include "museum/rooms/Room11.h"
 #include "museum/rooms/Room14.h"
+#include "museum/rooms/Room15.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/Room3.h"
 #include "museum/rooms/Room4.h"
@@ -12,7 +13,6 @@
 #include "museum/rooms/Room7.h"
 #include "museum/rooms/Room8.h"
 #include "museum/rooms/Room9.h"
-#include "museum/rooms/Room15.h"
 #include "museum/rooms/StandInRoom.h"
 
 #include <map>

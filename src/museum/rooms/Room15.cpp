@@ -28,6 +28,10 @@ void Room15::setUp() {
 
 void Room15::setWeight(Weight w) {
     auto& c5 = closeup(5);
+    auto& weight = get<DisplayObject>("weightUp");
+    const display::Point at = w == Weight::OnAnvil ? kOnAnvil : kHeld;
+    weight.x = at.x;
+    weight.y = at.y;
     switch (w) {
     case Weight::OnTile:
         show({"wTile", "gate"});
@@ -41,16 +45,12 @@ void Room15::setWeight(Weight w) {
         c5.show({"tileReleased", "weightHeld"});
         c5.hide({"wTile", "wTileComplete"});
         break;
-    case Weight::OnAnvil: {
-        auto& weight = get<DisplayObject>("weightUp");
-        weight.x = kOnAnvil.x;
-        weight.y = kOnAnvil.y;
+    case Weight::OnAnvil:
         show({"weightUp", "tileReleased"});
         hide({"wTile", "gate", "chainPlaced"});
         c5.show({"wTileComplete", "tileReleased"});
         c5.hide({"wTile", "weightHeld"});
         break;
-    }
     }
 }
 

@@ -17,7 +17,9 @@ class Room15 : public engine::RoomOf<Room15> {
     // Where the weight is, as the room and the weight's close-up show it.
     enum class Weight { OnTile, Held, OnAnvil };
     void setWeight(Weight w);
-    // The point the weight's picture comes to rest at on the anvil.
+    // Where the room's picture of the weight hangs from the chain, and where it comes to rest
+    // on the anvil (where it is drawn, so that hint pictures show it there).
+    static constexpr display::Point kHeld{120, 300};
     static constexpr display::Point kOnAnvil{120, 384};
 
     // Step 0 is marked by whichever of the sword and the bucket is taken second.

@@ -15,8 +15,7 @@ CloseupRoom15_5::CloseupRoom15_5(engine::Room& r)
 
     pickup({.item = "ItemAnvil", .at = "anvil"}, [] { Room15::_instance->tookAnvil(); });
     pickup({.item = "ItemChain", .at = "chain"}, [] { Room15::_instance->tookChain(); });
-    onClick("waterBtn",
-            [this] { Room15::_instance->fillBucket(get<DisplayObject>("waterBtn")); });
+    onClick("waterBtn", [this] { Room15::_instance->fillBucket(get<DisplayObject>("waterBtn")); });
     onClick("anvilBtn", [this] {
         // The anvil fits under the weight only while the chain holds it off the tile.
         if (Inventory::getSelectedType() != "ItemAnvil" || get<DisplayObject>("wTile").visible)
