@@ -71,11 +71,16 @@ void Room15::tookChain() {
     closeup(5).hide({"chain"});
 }
 
+void Room15::give(const std::string& item, const DisplayObject& from) {
+    const auto b = from.bounds();
+    Inventory::addItem(item, b.x + b.w / 2, b.y + b.h / 2);
+}
+
 void Room15::fillBucket(DisplayObject& tub) {
     if (Inventory::getSelectedType() != "ItemBucket") return;
     app::SoundManager::doPlay("SFXRoom15Water");
     Inventory::_instance->removeItemOfType("ItemBucket");
-    Inventory::addItem("ItemBucketWater", tub.x, tub.y);
+    give("ItemBucketWater", tub);
     tub.mouseEnabled = false;
 }
 

@@ -28,6 +28,8 @@ class Room15 : public engine::RoomOf<Room15> {
     // from the room.
     void tookAnvil();
     void tookChain();
+    // Gives `item` flying from the middle of the picture `from`.
+    static void give(const std::string& item, const display::DisplayObject& from);
     // A tub fills the empty bucket; `tub` then no longer does.
     void fillBucket(display::DisplayObject& tub);
 

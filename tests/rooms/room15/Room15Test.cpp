@@ -179,9 +179,14 @@ TEST(Room15, ASwordLeftLooseInTheCrackComesBackOnLeavingAndAHammeredOneStays) {
     EXPECT_TRUE(l.in(4, "sword").visible);
     EXPECT_EQ(l.item("ItemSword"), nullptr);
     EXPECT_EQ(l.doneSteps(), (std::vector<int>{1, 2}));
+    const auto b = l.in(4, "sword").bounds();
     l.tapBack();
     EXPECT_FALSE(l.in(4, "sword").visible);
-    EXPECT_NE(l.item("ItemSword"), nullptr);
+    // It flies back into the bar from the middle of the sword in the crack.
+    auto* back = l.item("ItemSword");
+    ASSERT_NE(back, nullptr);
+    EXPECT_DOUBLE_EQ(back->x, b.x + b.w / 2 - Inventory::kBarX);
+    EXPECT_DOUBLE_EQ(back->y, b.y + b.h / 2);
     EXPECT_EQ(l.plays("SFXRoom15RemoveSword"), 2);
 
     // Leaving from another close-up takes nothing: no sword stands in the crack.

@@ -29,7 +29,7 @@ CloseupRoom15_1::CloseupRoom15_1(engine::Room& r)
     });
     onClick("chain", [this] {
         auto& chain = get<DisplayObject>("chain");
-        Inventory::addItem("ItemChain", chain.x, chain.y);
+        Room15::give("ItemChain", chain);
         chain.visible = false;
     });
 }

@@ -40,7 +40,7 @@ CloseupRoom15_4::CloseupRoom15_4(engine::Room& r)
     onClick("chain", [this] {
         passAnswer(5);
         auto& chain = get<DisplayObject>("chain");
-        Inventory::addItem("ItemChain", chain.x, chain.y);
+        Room15::give("ItemChain", chain);
         app::SoundManager::doPlay("SFXRoom15Chain");
         chain.visible = false;
         if (room.get<DisplayObject>("anvilPlaced").visible) {
@@ -57,8 +57,8 @@ CloseupRoom15_4::CloseupRoom15_4(engine::Room& r)
 void CloseupRoom15_4::onBack() {
     auto& sword = get<DisplayObject>("sword");
     if (!sword.visible) return;
+    Room15::give("ItemSword", sword);
     sword.visible = false;
-    Inventory::addItem("ItemSword", sword.x, sword.y);
     app::SoundManager::doPlay("SFXRoom15RemoveSword");
 }
 
