@@ -204,6 +204,11 @@ void Inventory::clearBGs() {
         h->visible = false;
 }
 
+void Inventory::deselect() {
+    selectedItem = nullptr;
+    clearBGs();
+}
+
 void Inventory::flushTipsNum() {
     tipsNum_->text = std::to_string(app::Main::_instance->gameInfo.tipsNum);
     useNums_->text = std::to_string(useNum);

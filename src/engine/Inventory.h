@@ -58,6 +58,8 @@ class Inventory : public display::DisplayObject {
     void removeItem(int i);
     void clearAll();
     void clearBGs();
+    // No item selected and no slot highlighted, as if the player had tapped the selection away.
+    void deselect();
     void flushTipsNum();
     void addTip();
 
