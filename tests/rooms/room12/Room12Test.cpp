@@ -270,6 +270,26 @@ TEST(Room12, RingsMadeInTheSecondBeforeThePaintingGivesWayDoNotStartItAgain) {
     EXPECT_EQ(l.plays("SFXRoom3Safe"), 1);
 }
 
+TEST(Room12, LeavingTheLevelDuringEitherDelayFiresNothingIntoTheGoneRoom) {
+    for (bool dialled : {false, true}) {
+        SCOPED_TRACE(dialled ? "the safe opening" : "the painting giving way");
+        Level12 l;
+        if (dialled) {
+            l.showSafe();
+            l.dial("2575");
+        } else {
+            l.takeMarker();
+            l.open(4);
+            l.ring({1, 2, 3, 4, 5, 6});
+        }
+        l.h.main->game->gotoRoom(3); // the room is discarded with its pending call
+        l.h.advance(CloseupRoom12_4::kGiveWayMs + CloseupRoom12_4::kOpenMs);
+        EXPECT_EQ(Room12::_instance, nullptr);
+        EXPECT_EQ(l.plays("SFXRoom6Open"), dialled ? 1 : 0);
+        EXPECT_EQ(l.plays("SFXRoom3Safe"), 0);
+    }
+}
+
 TEST(Room12, TheDialOpensOnTwoFiveSevenFiveFromAnyEarlierDigits) {
     struct Case {
         const char* digits;
