@@ -4,6 +4,7 @@
 #include "museum/rooms/Room10.h"
 #include "museum/rooms/Room11.h"
 #include "museum/rooms/Room12.h"
+#include "museum/rooms/Room13.h"
 #include "museum/rooms/Room14.h"
 #include "museum/rooms/Room15.h"
 #include "museum/rooms/Room2.h"
@@ -41,6 +42,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {10, make<Room10>},
         {11, make<Room11>},
         {12, make<Room12>},
+        {13, make<Room13>},
         {14, make<Room14>},
         {15, make<Room15>},
     };
