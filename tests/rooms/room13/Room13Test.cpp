@@ -563,3 +563,25 @@ TEST(Room13, OpenCloseupsCoverTheRoom) {
         EXPECT_FALSE(l.room().closeup(k).shown());
     }
 }
+
+// Leaving the level while the safe or the puzzle waits to open fires nothing into the gone room.
+TEST(Room13, LeavingTheLevelDuringADelayFiresNothingIntoTheGoneRoom) {
+    for (bool puzzle : {false, true}) {
+        SCOPED_TRACE(puzzle ? "the puzzle's half second" : "the safe's second");
+        Level13 l;
+        l.tapRoom("closeup_btn_6");
+        l.setCode("6724");
+        if (puzzle) {
+            l.h.advance(1100);
+            l.tapPiece(2);
+            l.tapPiece(1);
+            l.tapPiece(4);
+            l.tapPiece(2);
+        }
+        const int opened = l.plays("SFXRoom3Safe");
+        l.h.main->game->gotoRoom(3); // the room is discarded with its pending call
+        l.h.advance(1200);
+        EXPECT_EQ(Room13::_instance, nullptr);
+        EXPECT_EQ(l.plays("SFXRoom3Safe"), opened);
+    }
+}
