@@ -7,6 +7,7 @@
 #include "museum/rooms/Room13.h"
 #include "museum/rooms/Room14.h"
 #include "museum/rooms/Room15.h"
+#include "museum/rooms/Room16.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/Room3.h"
 #include "museum/rooms/Room4.h"
@@ -45,6 +46,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {13, make<Room13>},
         {14, make<Room14>},
         {15, make<Room15>},
+        {16, make<Room16>},
     };
     return table;
 }
