@@ -8,6 +8,7 @@
 #include "museum/rooms/Room14.h"
 #include "museum/rooms/Room15.h"
 #include "museum/rooms/Room16.h"
+#include "museum/rooms/Room17.h"
 #include "museum/rooms/Room2.h"
 #include "museum/rooms/Room3.h"
 #include "museum/rooms/Room4.h"
@@ -47,6 +48,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {14, make<Room14>},
         {15, make<Room15>},
         {16, make<Room16>},
+        {17, make<Room17>},
     };
     return table;
 }
