@@ -4,6 +4,7 @@
 #include "billing/SDKManager.h"
 #include "com/qiv/sdk/extension/QivSDKInterface.h"
 #include "display/Library.h"
+#include "display/Prefetch.h"
 #include "display/Random.h"
 #include "display/Timer.h"
 #include "display/Trace.h"
@@ -172,6 +173,8 @@ int run(const Args& args, const char* argv0) {
         std::cerr << "museum: " << e.what() << "\n";
         return 1;
     }
+    // What the first frame shows decodes while the game builds its screens.
+    display::prefetchPicture("GameAdvice", true);
     const auto dataDir = args.dataDir ? *args.dataDir : defaultDataDir();
     platform::Storage storage(dataDir);
     // One game per data folder: a second one would write over the first one's record.
@@ -278,6 +281,13 @@ int run(const Args& args, const char* argv0) {
     }
     com::qiv::sdk::extension::QivSDKInterface::setChannel(nullptr); // the simulator goes next
     storage.flush();
+#ifndef MR_FULL_TEARDOWN
+    // The record and the logs are on disk: leave now. Closing the sound device would wait for
+    // it to play out its buffer, and the window, the textures and the decoders go with the
+    // process anyway. (Sanitizer builds tear everything down, so leaks still show.)
+    std::fflush(nullptr);
+    std::_Exit(rc);
+#endif
     return rc;
 }
 

@@ -4,6 +4,7 @@
 #include "app/SoundManager.h"
 #include "billing/GameDispatcher.h"
 #include "billing/SDKManager.h"
+#include "display/Prefetch.h"
 #include "display/Trace.h"
 #include "engine/Game.h"
 #include "screens/Screens.h"
@@ -167,6 +168,8 @@ void Main::gotoGame() {
 
 void Main::newGameAdvice() {
     addChild(std::make_unique<screens::GameAdvice>());
+    // The notice covers the menu: the menu decodes behind it, off the main thread.
+    display::prefetchShown(*menu);
 }
 
 } // namespace app

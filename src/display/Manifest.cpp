@@ -201,6 +201,8 @@ struct Reader {
         s.oy = number(need(j, "oy", path), path + ".oy");
         s.w = number(need(j, "w", path), path + ".w");
         s.h = number(need(j, "h", path), path + ".h");
+        if (const Json* i = find(j, "image")) s.image = integer(*i, path + ".image");
+        opt(j, "opaque", path, s.opaque);
         if (s.ax < 0 || s.ay < 0 || s.aw < 0 || s.ah < 0) fail(path, "negative atlas rect");
         bool image = s.aw > 0 && s.ah > 0;
         if (image && (s.atlas < 0 || static_cast<std::size_t>(s.atlas) >= atlasCount))

@@ -16,7 +16,9 @@ struct HitMask {
 
 struct StateArt {
     int atlas = -1;
+    int image = -1; // the image's entry in an atlas file; -1: a rect of an image page (PNG)
     int ax = 0, ay = 0, aw = 0, ah = 0;  // rect in atlas pixels
+    bool opaque = false;                 // every pixel of the image is opaque
     double ox = 0, oy = 0, w = 0, h = 0; // the image's top-left and size in local units
     HitMask mask;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "billing/SDKManager.h"
+#include "display/Prefetch.h"
 #include "engine/Intro.h"
 #include "engine/Inventory.h"
 #include "engine/Room.h"
@@ -64,6 +65,12 @@ void Game::gotoRoom(int level) {
     }
     billing::SDKManager::getInstance().qiv_startLevel(level);
     if (level == 2) inventory->addTip();
+}
+
+void Game::prefetchLevel(int level) {
+    // Every state: a room's set-up may show others than the drawing's first.
+    if (museum::rooms::hasRoom(level))
+        display::prefetchPicture("Room" + std::to_string(level), true);
 }
 
 void Game::gotoNextRoom() {

@@ -27,6 +27,8 @@ class Game : public display::DisplayObject {
 
     void gotoRoom(int level = 1);
     void gotoNextRoom();
+    // Has the pictures a level's room shows on entry decoded ahead (its stand-in has none).
+    void prefetchLevel(int level);
     std::vector<int>& getCurAnswerState() { return _curAnswerState; }
     void passAnswer(unsigned i);
     void getAnswer(unsigned i);

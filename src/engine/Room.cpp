@@ -166,6 +166,8 @@ void Room::roomReady() {
     // An entry zoom still running would fight this one and drop its shot when it ends.
     display::killTweensOf(this);
     startZoom(0, 1, display::Ease::QuadIn, true);
+    // The next room's pictures decode during the zoom, so entering it costs no decode.
+    if (Game::_instance) Game::_instance->prefetchLevel(roomId + 1);
 }
 
 void Room::addBackButton() {

@@ -1,6 +1,7 @@
 #include "screens/MainMenu.h"
 
 #include "app/Main.h"
+#include "display/Prefetch.h"
 #include "screens/ChapterSelect.h"
 #include "screens/OptionsPanel.h"
 #include "screens/ScreenArt.h"
@@ -22,6 +23,8 @@ void MainMenu::onPlay() {
     main.chapters->visible = true;
     visible = false;
     playClick();
+    // The next level is the likeliest pick: its room decodes while the player chooses.
+    display::prefetchPicture("Room" + std::to_string(main.gameInfo.curChapter + 1), true);
 }
 
 void MainMenu::onOptions() {

@@ -1,12 +1,13 @@
 // Runs the art compiler on fixture SVGs and reads the result back with the runtime's reader.
+#include "display/AtlasFile.h"
 #include "display/Manifest.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -71,17 +72,6 @@ std::string readFile(const fs::path& f) {
     return ss.str();
 }
 
-std::pair<int, int> pngSize(const fs::path& f) {
-    std::string s = readFile(f);
-    if (s.size() < 24 || s.compare(1, 3, "PNG") != 0) return {0, 0};
-    auto be = [&](std::size_t at) {
-        return (static_cast<unsigned char>(s[at]) << 24) |
-               (static_cast<unsigned char>(s[at + 1]) << 16) |
-               (static_cast<unsigned char>(s[at + 2]) << 8) | static_cast<unsigned char>(s[at + 3]);
-    };
-    return {be(16), be(20)};
-}
-
 struct Image {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
@@ -92,16 +82,21 @@ struct Image {
     }
 };
 
-Image readPng(const fs::path& f) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
+// Image `i` of an atlas file, as RGBA bytes.
+Image readAtlasImage(const fs::path& f, int i) {
+    std::string error;
     Image img;
-    if (!png_image_begin_read_from_file(&png, f.c_str())) return img;
-    png.format = PNG_FORMAT_RGBA;
-    img.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr)) return img;
-    img.w = static_cast<int>(png.width);
-    img.h = static_cast<int>(png.height);
+    auto atlas = display::AtlasFile::open(f, error);
+    std::vector<std::uint32_t> px;
+    if (!atlas || i < 0 || !atlas->decode(static_cast<std::size_t>(i), px, error)) {
+        ADD_FAILURE() << error;
+        return img;
+    }
+    img.w = atlas->images[static_cast<std::size_t>(i)].w;
+    img.h = atlas->images[static_cast<std::size_t>(i)].h;
+    for (std::uint32_t p : px)
+        for (int shift : {16, 8, 0, 24})
+            img.rgba.push_back(static_cast<std::uint8_t>(p >> shift));
     return img;
 }
 
@@ -187,55 +182,96 @@ TEST_F(SampleScene, DoorHasTwoStatesInTheAtlas) {
     EXPECT_NE(door.states[0].w, door.states[1].w);
 }
 
-TEST_F(SampleScene, EveryImageLiesInsideItsAtlasPage) {
+TEST_F(SampleScene, EveryImageHasItsOwnEntryInTheAtlasFile) {
     const Manifest& m = scene();
-    ASSERT_EQ(m.atlases, std::vector<std::string>{"SampleScene.png"});
-    auto [pw, ph] = pngSize(scratch() / "SampleScene" / m.atlases[0]);
-    ASSERT_GT(pw, 0);
+    ASSERT_EQ(m.atlases, std::vector<std::string>{"SampleScene.mra"});
+    std::string error;
+    auto atlas = display::AtlasFile::open(scratch() / "SampleScene" / m.atlases[0], error);
+    ASSERT_TRUE(atlas) << error;
     int images = 0;
+    std::vector<int> seen;
     auto visit = [&](auto&& self, const NodeSpec& n) -> void {
         for (const display::StateArt& s : n.states) {
-            if (s.aw == 0) continue;
+            if (s.aw == 0) {
+                EXPECT_EQ(s.image, -1) << n.name;
+                continue;
+            }
             ++images;
-            EXPECT_LE(s.ax + s.aw, pw) << n.name;
-            EXPECT_LE(s.ay + s.ah, ph) << n.name;
+            ASSERT_GE(s.image, 0) << n.name;
+            ASSERT_LT(static_cast<std::size_t>(s.image), atlas->images.size()) << n.name;
+            const display::AtlasImage& img = atlas->images[static_cast<std::size_t>(s.image)];
+            // Each image has a border of 2 pixels, which filtering at its edges reads.
+            EXPECT_EQ(s.ax, 2);
+            EXPECT_EQ(s.ay, 2);
+            EXPECT_EQ(img.w, s.aw + 4) << n.name;
+            EXPECT_EQ(img.h, s.ah + 4) << n.name;
+            EXPECT_EQ(img.opaque, s.opaque) << n.name;
             EXPECT_NEAR(s.aw, s.w * m.scale, 1e-6) << n.name;
             EXPECT_NEAR(s.ah, s.h * m.scale, 1e-6) << n.name;
+            seen.push_back(s.image);
         }
         for (const NodeSpec& c : n.children)
             self(self, c);
     };
     visit(visit, m.root);
     EXPECT_GE(images, 10);
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "an image used twice";
+}
+
+TEST_F(SampleScene, OpaqueFlagsAreExact) {
+    const Manifest& m = scene();
+    fs::path file = scratch() / "SampleScene" / m.atlases.at(0);
+    // The room's own paint fills its view; the knob is round.
+    EXPECT_TRUE(m.root.states.at(0).opaque);
+    EXPECT_FALSE(child(m.root, "knob").states.at(0).opaque);
+    auto check = [&](auto&& self, const NodeSpec& n) -> void {
+        for (const display::StateArt& s : n.states) {
+            if (s.image < 0) continue;
+            Image img = readAtlasImage(file, s.image);
+            bool all = !img.rgba.empty();
+            for (int y = s.ay; y < s.ay + s.ah && all; ++y)
+                for (int x = s.ax; x < s.ax + s.aw && all; ++x)
+                    all = img.at(x, y)[3] == 255;
+            EXPECT_EQ(s.opaque, all) << n.name;
+        }
+        for (const NodeSpec& c : n.children)
+            self(self, c);
+    };
+    check(check, m.root);
 }
 
 TEST_F(SampleScene, AtlasPixelsAreTheObjectsOwn) {
     const Manifest& m = scene();
-    Image page = readPng(scratch() / "SampleScene" / m.atlases.at(0));
-    ASSERT_GT(page.w, 0);
+    fs::path file = scratch() / "SampleScene" / m.atlases.at(0);
     // The knob's image: brass in the middle (straight, not premultiplied, colour).
     const display::StateArt& knob = child(m.root, "knob").states.at(0);
-    auto px = [&](const display::StateArt& s, double localX, double localY) {
+    Image knobImg = readAtlasImage(file, knob.image);
+    ASSERT_EQ(knobImg.w, knob.aw + 2 * knob.ax);
+    auto px = [&](const Image& img, const display::StateArt& s, double localX, double localY) {
         int x = s.ax + static_cast<int>((localX - s.ox) * m.scale);
         int y = s.ay + static_cast<int>((localY - s.oy) * m.scale);
-        return page.at(x, y);
+        return img.at(x, y);
     };
-    const std::uint8_t* mid = px(knob, 400, 300);
+    const std::uint8_t* mid = px(knobImg, knob, 400, 300);
     EXPECT_EQ(mid[3], 255);
     EXPECT_GT(mid[0], 150);
     EXPECT_GT(mid[0], mid[2] + 60) << "brass is warm";
     // The invisible hotspot is still drawn white: the game fades it in or out with alpha.
-    const std::uint8_t* hot = px(child(m.root, "hotspot").states.at(0), 150, 150);
+    const display::StateArt& hotspot = child(m.root, "hotspot").states.at(0);
+    Image hotImg = readAtlasImage(file, hotspot.image);
+    const std::uint8_t* hot = px(hotImg, hotspot, 150, 150);
     EXPECT_EQ(hot[0], 255);
     EXPECT_EQ(hot[3], 255);
-    // Transparent pixels around an image carry its colour, so filtering leaves no dark rim.
-    const display::StateArt& book = child(child(m.root, "shelf"), "book1").states.at(0);
-    ASSERT_LT(book.ax + book.aw, page.w);
-    const std::uint8_t* beside = page.at(book.ax + book.aw, book.ay + book.ah / 2);
-    const std::uint8_t* edge = page.at(book.ax + book.aw - 1, book.ay + book.ah / 2);
-    EXPECT_EQ(edge[3], 255);
-    EXPECT_EQ(beside[3], 0);
-    EXPECT_NEAR(beside[0], edge[0], 40);
+    // Transparent pixels beside drawn ones carry their colour, so filtering leaves no dark rim:
+    // the knob's round edge, along its middle row.
+    int y = knobImg.h / 2, x = 0;
+    while (x < knobImg.w && knobImg.at(x, y)[3] == 0)
+        ++x;
+    ASSERT_GT(x, 0);
+    ASSERT_LT(x, knobImg.w);
+    const std::uint8_t* beside = knobImg.at(x - 1, y);
+    EXPECT_NEAR(beside[0], knobImg.at(x, y)[0], 60);
     EXPECT_GT(beside[0], 60) << "not black";
 }
 
@@ -299,7 +335,7 @@ TEST(Artc, OutputDoesNotDependOnThreads) {
     fs::path one = freshDir("jobs1"), four = freshDir("jobs4");
     ASSERT_EQ(artc("compile '" + svg.string() + "' '" + one.string() + "' --jobs 1").code, 0);
     ASSERT_EQ(artc("compile '" + svg.string() + "' '" + four.string() + "' --jobs 4").code, 0);
-    for (const char* f : {"SampleScene.json", "SampleScene.png"})
+    for (const char* f : {"SampleScene.json", "SampleScene.mra"})
         EXPECT_TRUE(readFile(one / f) == readFile(four / f)) << f << " differs";
 }
 
@@ -485,7 +521,12 @@ TEST(ArtcHints, RendersTheHintPictureFromTheTable) {
     EXPECT_EQ(s.ah, 720);
     EXPECT_TRUE(s.mask.contains(0, 0));
     EXPECT_TRUE(s.mask.contains(569.5, 359.5));
-    EXPECT_EQ(pngSize(out / "LV2_3.png"), std::make_pair(1140, 720));
+    std::string error;
+    auto atlas = display::AtlasFile::open(out / "LV2_3.mra", error);
+    ASSERT_TRUE(atlas) << error;
+    ASSERT_EQ(atlas->images.size(), 1u);
+    EXPECT_EQ(atlas->images[0].w, 1144);
+    EXPECT_EQ(atlas->images[0].h, 724);
 }
 
 // A hint picture serves both languages: the words of signs are left out, their plates stay.
@@ -495,12 +536,12 @@ TEST(ArtcHints, HintPicturesShowNoSignWords) {
     ArtcRun r = artc("hints '" + (dir / "hints.json").string() + "' '" + dir.string() + "' '" +
                      out.string() + "'");
     ASSERT_EQ(r.code, 0) << r.output;
-    Image img = readPng(out / "LV1_1.png");
-    ASSERT_EQ(img.w, 1140);
+    Image img = readAtlasImage(out / "LV1_1.mra", 0);
+    ASSERT_EQ(img.w, 1140 + 4); // with its border of 2 pixels
     int darkest = 255;
     for (int y = 2 * 130; y < 2 * 240; ++y) // where the sign's glyphs would be
         for (int x = 2 * 60; x < 2 * 510; ++x)
-            darkest = std::min<int>(darkest, img.at(x, y)[0]);
+            darkest = std::min<int>(darkest, img.at(x + 2, y + 2)[0]);
     EXPECT_GT(darkest, 120) << "the sign's words were drawn";
 }
 

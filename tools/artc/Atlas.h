@@ -1,4 +1,4 @@
-// Packs images into one atlas page and writes it as PNG.
+// Writes a picture's images as an atlas file (see src/display/AtlasFile.h for the layout).
 #pragma once
 
 #include "Render.h"
@@ -8,19 +8,18 @@
 
 namespace artc {
 
-struct AtlasPage {
-    int w = 1, h = 1;
-    struct Spot {
-        int x = 0, y = 0;
-    };
-    std::vector<Spot> spots; // by image; empty images get (0,0)
-};
+// The border around each image in the file; the manifest's rect (ax, ay, aw, ah) is the image
+// inside it.
+inline constexpr int kAtlasPad = 2;
 
-// Places every non-empty image, `gap` pixels apart; throws Error naming `what` when they do not
-// fit `maxSize` x `maxSize`.
-AtlasPage packAtlas(const std::vector<const Raster*>& images, int maxSize, int gap,
-                    const std::string& what);
-void writeAtlasPng(const AtlasPage& page, const std::vector<const Raster*>& images,
-                   const std::filesystem::path& file);
+// Whether every pixel of the image is fully opaque (the renderer then copies it unblended).
+bool opaque(const Raster& r);
+
+// One table entry and one zstd frame per image (with its border), in order; empty images get
+// an empty entry.
+void writeAtlasFile(const std::vector<const Raster*>& images, const std::filesystem::path& file);
+
+// `artc unpack`: every image of an atlas file as OUTDIR/<stem>_<index>.png, to look at.
+void unpackAtlas(const std::filesystem::path& atlas, const std::filesystem::path& outDir);
 
 } // namespace artc

@@ -82,19 +82,20 @@ std::string hexColor(std::uint32_t c) {
 
 struct ManifestWriter {
     const Picture& pic;
-    const AtlasPage& page;
     double scale;
 
     Json state(int piece) const {
         const PieceArt& a = (*pic.art)[static_cast<std::size_t>(piece)];
         const Raster& r = a.image;
-        const AtlasPage::Spot& s = page.spots[static_cast<std::size_t>(piece)];
         Json j;
+        // Each image is an entry of its own in the atlas file, at the piece's index.
         j["atlas"] = r.empty() ? -1 : 0;
-        j["ax"] = r.empty() ? 0 : s.x;
-        j["ay"] = r.empty() ? 0 : s.y;
+        j["image"] = r.empty() ? -1 : piece;
+        j["ax"] = r.empty() ? 0 : kAtlasPad;
+        j["ay"] = r.empty() ? 0 : kAtlasPad;
         j["aw"] = r.w;
         j["ah"] = r.h;
+        j["opaque"] = opaque(r);
         j["ox"] = num(r.empty() ? 0 : r.ox);
         j["oy"] = num(r.empty() ? 0 : r.oy);
         j["w"] = num(r.w / scale);
@@ -185,14 +186,13 @@ void writePicture(const Picture& pic, const std::filesystem::path& outDir, doubl
     std::vector<const Raster*> images;
     for (const PieceArt& a : *pic.art)
         images.push_back(&a.image);
-    AtlasPage page = packAtlas(images, kMaxAtlas, 2, pic.source);
     std::filesystem::create_directories(outDir);
-    std::string png = pic.name + ".png";
-    std::filesystem::path pngTmp = outDir / (png + ".tmp");
-    writeAtlasPng(page, images, pngTmp);
-    std::filesystem::rename(pngTmp, outDir / png);
+    std::string atlas = pic.name + ".mra";
+    std::filesystem::path atlasTmp = outDir / (atlas + ".tmp");
+    writeAtlasFile(images, atlasTmp);
+    std::filesystem::rename(atlasTmp, outDir / atlas);
 
-    ManifestWriter w{pic, page, scale};
+    ManifestWriter w{pic, scale};
     Json j;
     j["version"] = 1;
     j["name"] = pic.name;
@@ -200,7 +200,7 @@ void writePicture(const Picture& pic, const std::filesystem::path& outDir, doubl
     j["width"] = num(pic.width);
     j["height"] = num(pic.height);
     j["scale"] = num(scale);
-    j["atlases"] = Json::array({png});
+    j["atlases"] = Json::array({atlas});
     j["root"] = w.node(*pic.root);
     writeFile(outDir / (pic.name + ".json"), j.dump(1) + "\n");
 }

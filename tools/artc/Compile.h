@@ -1,4 +1,4 @@
-// `artc compile`: one SVG to a manifest and its atlas page.
+// `artc compile`: one SVG to a manifest and its atlas file.
 #pragma once
 
 #include "Render.h"
@@ -15,8 +15,6 @@ struct Options {
     int jobs = 2;
 };
 
-inline constexpr int kMaxAtlas = 4096;
-
 // Renders every piece of the scene, `jobs` at a time; art[i] belongs to sc.pieces[i].
 std::vector<PieceArt> renderPieces(const Scene& sc, double scale, int jobs);
 
@@ -28,7 +26,7 @@ struct Picture {
     const std::vector<PieceArt>* art = nullptr; // by piece index
 };
 
-// Writes OUTDIR/<name>.png and OUTDIR/<name>.json.
+// Writes OUTDIR/<name>.mra (the images) and OUTDIR/<name>.json (the manifest).
 void writePicture(const Picture& pic, const std::filesystem::path& outDir, double scale);
 
 // Library name of an SVG: its file stem.

@@ -1,4 +1,5 @@
 // artc: compiles the SVG art into atlases and manifests (see art/README.md).
+#include "Atlas.h"
 #include "Compile.h"
 #include "Hints.h"
 
@@ -17,6 +18,7 @@ constexpr const char* kUsage =
     "usage: artc compile IN.svg OUTDIR [--scale S] [--jobs N]\n"
     "       artc hints TABLE.json ART_DIR OUTDIR [--only LV<level>_<step>] [--scale S] "
     "[--jobs N]\n"
+    "       artc unpack ATLAS.mra OUTDIR   (every image as a PNG, to look at)\n"
     "options: --fonts-conf FILE  fontconfig file to use instead of the built-in one\n";
 
 [[noreturn]] void usage(const std::string& why) {
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     try {
         if (!positional.empty() && positional[0] == "compile" && positional.size() == 3) {
             artc::compileSvg(positional[1], positional[2], opt);
+        } else if (!positional.empty() && positional[0] == "unpack" && positional.size() == 3) {
+            artc::unpackAtlas(positional[1], positional[2]);
         } else if (!positional.empty() && positional[0] == "hints" && positional.size() == 4) {
             artc::compileHints(positional[1], positional[2], positional[3], only, opt);
         } else {

@@ -12,6 +12,10 @@
 #include <cstring>
 #include <numbers>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform::sdl {
 
 using display::DisplayObject;
@@ -23,6 +27,17 @@ namespace {
 
 constexpr double kAlphaCutoff = 0.5 / 255;
 constexpr std::size_t kTextCacheSize = 256;
+// Images decoded ahead and not drawn within this long are let go.
+constexpr double kAheadMs = 4000;
+// Textures made ahead count as drawn this many frames later, so they outlast the screen before.
+constexpr std::uint64_t kAdoptedPasses = 600;
+
+// Hands memory freed by dropped textures back to the system (glibc keeps it otherwise).
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 // Changed rectangles closer than this many pixels of waste are painted as one.
 constexpr long kMergeSlack = 4096;
 constexpr std::size_t kMaxDirtyRects = 24;
@@ -269,6 +284,7 @@ void Renderer::dropTextures() {
     if (back_) SDL_DestroyTexture(back_);
     back_ = nullptr;
     atlases_.clear();
+    textureBytes_ = 0;
     texts_.clear();
     snaps_.clear();
     scaled_.clear();
@@ -391,7 +407,10 @@ void Renderer::build(Pass& p, const DisplayObject& o, const Matrix& parent, doub
 
 void Renderer::buildContent(Pass& p, const DisplayObject& o, const Matrix& m, double reach,
                             const Ctx& ctx, std::vector<Op>& out) {
-    if (auto* pic = dynamic_cast<const display::Picture*>(&o))
+    if (&o == cover_) cover_ = nullptr;
+    if (cover_) {
+        // Under the cover none of its own paint shows; one of its children may be the cover.
+    } else if (auto* pic = dynamic_cast<const display::Picture*>(&o))
         addPicture(p, *pic, m, ctx, out);
     else if (auto* f = dynamic_cast<const display::FillRect*>(&o))
         addFill(&o, m, {0, 0, f->width, f->height}, rgb(f->color), ctx, p, out);
@@ -568,8 +587,12 @@ void Renderer::addPicture(Pass& p, const display::Picture& pic, const Matrix& m,
     if (!art || !pic.asset() || art->atlas < 0 || art->aw <= 0 || art->ah <= 0) return;
     auto file = display::Library::main().atlasPath(*pic.asset(), art->atlas);
     if (file.empty()) return;
-    // The file names the pixels, whichever texture holds them now (top bit: no serial).
-    std::uint64_t source = std::hash<std::string>{}(file.string()) | (1ULL << 63);
+    // The file and the image name the pixels, whichever texture holds them now (top bit: no
+    // serial).
+    std::uint64_t source =
+        display::hashMix(std::hash<std::string>{}(file.string()),
+                         static_cast<std::uint64_t>(static_cast<std::int64_t>(art->image))) |
+        (1ULL << 63);
     Rect local{art->ox, art->oy, art->w, art->h};
     if (axisAligned(m) && !local.empty()) {
         // Already resampled to the size shown: the atlas itself is not needed.
@@ -596,12 +619,14 @@ void Renderer::addPicture(Pass& p, const display::Picture& pic, const Matrix& m,
             return;
         }
     }
-    Atlas& a = atlas(file.string());
+    Atlas& a = atlas(file.string(), art->image);
     if (!a.tex) return;
     SDL_FRect uv{static_cast<float>(art->ax) / a.w, static_cast<float>(art->ay) / a.h,
                  static_cast<float>(art->aw) / a.w, static_cast<float>(art->ah) / a.h};
-    addQuad(p, &pic, a.tex, a.serial, source, a.w, a.h, m, local, uv, {255, 255, 255, 255},
-            a.solid(art->ax, art->ay, art->aw, art->ah), true, ctx, out);
+    bool solid =
+        art->opaque || (art->image >= 0 ? a.opaque : a.solid(art->ax, art->ay, art->aw, art->ah));
+    addQuad(p, &pic, a.tex, a.serial, source, a.w, a.h, m, local, uv, {255, 255, 255, 255}, solid,
+            true, ctx, out);
 }
 
 void Renderer::addText(Pass& p, const display::TextField& t, const Matrix& m, const Ctx& ctx,
@@ -739,12 +764,37 @@ void Renderer::finishKeys(Frame& f) {
         keyOf(f, op);
 }
 
+const DisplayObject* Renderer::findCover(const DisplayObject& o, const Matrix& parent, double reach,
+                                         bool clipped, int outW, int outH) const {
+    if (!o.visible || masks_.count(&o)) return nullptr;
+    double a = reach * o.alpha;
+    if (a < kAlphaCutoff) return nullptr;
+    clipped = clipped || o.mask();
+    Matrix m = parent * o.localMatrix();
+    const DisplayObject* cover = nullptr;
+    if (auto* pic = dynamic_cast<const display::Picture*>(&o); pic && !clipped && a >= 1) {
+        const display::StateArt* art = pic->art();
+        if (art && art->opaque && axisAligned(m)) {
+            Point p0 = m.apply({art->ox, art->oy});
+            Point p1 = m.apply({art->ox + art->w, art->oy + art->h});
+            if (p0.x <= 0 && p0.y <= 0 && p1.x >= outW && p1.y >= outH) cover = &o;
+        }
+    }
+    for (std::size_t i = 0; i < o.numChildren(); ++i)
+        if (auto* c = findCover(o.childAt(i), m, a, clipped, outW, outH)) cover = c;
+    return cover;
+}
+
 void Renderer::listFrame(Pass& p, const DisplayObject& root, const Matrix& rootM, const Ctx& ctx,
                          bool rootContentOnly) {
+    // Paint under a picture that covers the whole output cannot show: it is left out, so a
+    // screen under a full-screen notice costs neither drawing nor decoding.
+    cover_ = rootContentOnly ? nullptr : findCover(root, rootM, 1, false, p.frame->w, p.frame->h);
     if (rootContentOnly)
         buildContent(p, root, rootM, 1, ctx, p.frame->ops);
     else
         build(p, root, rootM, 1, ctx, p.frame->ops);
+    cover_ = nullptr;
     cull(p.frame->ops);
     finishKeys(*p.frame);
 }
@@ -1014,6 +1064,8 @@ const std::vector<SDL_Rect>& Renderer::drawFrame(const display::Stage& stage, in
     current_ ^= 1;
     evictScaled();
     endPass();
+    evictTextures();
+    adoptAhead();
     if (!dirty_.empty()) ++stats_.frames;
     for (const auto& r : dirty_)
         stats_.paintedPixels += static_cast<std::uint64_t>(area(r));
@@ -1033,6 +1085,7 @@ void Renderer::drawStage(const display::Stage& stage, int outW, int outH) {
     listFrame(p, stage, ctx.stageToOut, ctx, false);
     paint(f, {{0, 0, outW, outH}}, false);
     endPass();
+    evictTextures();
 }
 
 std::shared_ptr<display::Image> Renderer::capture(const DisplayObject& source, int w, int h,
@@ -1171,42 +1224,72 @@ bool Renderer::Atlas::solid(int x, int y, int rw, int rh) {
     return it->second;
 }
 
-Renderer::Atlas& Renderer::atlas(const std::string& file) {
-    auto [it, fresh] = atlases_.try_emplace(file);
+Renderer::Atlas& Renderer::atlas(const std::string& file, int image) {
+    auto [it, fresh] = atlases_.try_emplace({file, image});
     Atlas& a = it->second;
+    a.used = pass_;
     if (!fresh) return a;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    // One pixel layout for every texture: the one the software renderer copies fastest.
-    SDL_Surface* s =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!s) {
-        display::trace("Cannot load atlas " + file + ": " + IMG_GetError());
-        return a;
-    }
-    a.w = s->w;
-    a.h = s->h;
-    a.tilesX = (a.w + Atlas::kTile - 1) / Atlas::kTile;
-    a.tilesY = (a.h + Atlas::kTile - 1) / Atlas::kTile;
-    a.solidTiles.assign(static_cast<std::size_t>(a.tilesX) * a.tilesY, true);
-    for (int y = 0; y < a.h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                    static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < a.w; ++x)
-            if ((row[x] >> 24) != 0xff)
-                a.solidTiles[static_cast<std::size_t>((y / Atlas::kTile) * a.tilesX +
-                                                      x / Atlas::kTile)] = false;
-    }
-    a.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, a.w, a.h);
-    if (a.tex) {
-        a.serial = nextSerial();
-        SDL_UpdateTexture(a.tex, nullptr, s->pixels, s->pitch);
-        prepare(a.tex);
-    } else {
-        display::trace("Cannot make a texture for " + file + ": " + SDL_GetError());
-    }
-    SDL_FreeSurface(s);
+    // Not tried again until the textures are dropped when it fails (the store traces why).
+    if (std::unique_ptr<ImagePixels> px = images_.take(file, image)) makeTexture(a, *px, image);
     return a;
+}
+
+void Renderer::makeTexture(Atlas& a, const ImagePixels& px, int image) {
+    a.w = px.w;
+    a.h = px.h;
+    a.opaque = px.opaque;
+    if (image < 0) {
+        a.tilesX = (a.w + Atlas::kTile - 1) / Atlas::kTile;
+        a.tilesY = (a.h + Atlas::kTile - 1) / Atlas::kTile;
+        a.solidTiles.assign(static_cast<std::size_t>(a.tilesX) * a.tilesY, true);
+        for (int y = 0; y < a.h; ++y) {
+            const std::uint32_t* row = &px.px[static_cast<std::size_t>(y) * a.w];
+            for (int x = 0; x < a.w; ++x)
+                if ((row[x] >> 24) != 0xff)
+                    a.solidTiles[static_cast<std::size_t>((y / Atlas::kTile) * a.tilesX +
+                                                          x / Atlas::kTile)] = false;
+        }
+    }
+    // One pixel layout for every texture: the one the software renderer copies fastest.
+    a.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, a.w, a.h);
+    if (!a.tex) {
+        display::trace(std::string("Cannot make a texture: ") + SDL_GetError());
+        return;
+    }
+    a.serial = nextSerial();
+    SDL_UpdateTexture(a.tex, nullptr, px.px.data(), a.w * 4);
+    prepare(a.tex);
+    a.bytes = px.bytes();
+    textureBytes_ += a.bytes;
+}
+
+void Renderer::adoptAhead() {
+    // About one full-screen image per frame, so a frame of a zoom stays short.
+    for (auto& ready : images_.takeReady(std::size_t(8) << 20)) {
+        auto [it, fresh] = atlases_.try_emplace({ready.file, ready.image});
+        if (!fresh) continue;
+        // Fetched for a screen about to show: kept over what was drawn before it.
+        it->second.used = pass_ + kAdoptedPasses;
+        makeTexture(it->second, *ready.pixels, ready.image);
+    }
+}
+
+void Renderer::evictTextures() {
+    // Decoded ahead and still not drawn: not needed after all.
+    images_.expire(kAheadMs);
+    if (textureBytes_ <= textureBudget_) return;
+    std::vector<std::map<std::pair<std::string, int>, Atlas>::iterator> idle;
+    for (auto it = atlases_.begin(); it != atlases_.end(); ++it)
+        if (it->second.used != pass_ && it->second.tex) idle.push_back(it);
+    std::sort(idle.begin(), idle.end(),
+              [](auto& a, auto& b) { return a->second.used < b->second.used; });
+    for (auto& it : idle) {
+        if (textureBytes_ <= textureBudget_) break;
+        SDL_DestroyTexture(it->second.tex);
+        textureBytes_ -= it->second.bytes;
+        atlases_.erase(it);
+    }
+    releaseFreedMemory();
 }
 
 TTF_Font* Renderer::font(int px) {

@@ -11,6 +11,7 @@
 // drawn.
 #include "display/Picture.h"
 #include "display/Stage.h"
+#include "platform/sdl/ImageStore.h"
 #include "platform/sdl/RenderStats.h"
 
 #include <SDL.h>
@@ -76,6 +77,14 @@ class Renderer : public display::SnapshotRenderer {
     // Forgets every texture (the device lost them); they are made again when next drawn.
     void dropTextures();
     std::size_t textureCount() const;
+    // Atlas textures beyond this many bytes of pixels go, least lately drawn from first,
+    // unless the frame being drawn uses them. (Their resampled copies have a budget of their
+    // own.)
+    void setTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
+    std::size_t textureBytes() const { return textureBytes_; }
+    // Where atlas images are decoded, ahead of need or when first drawn.
+    ImageStore& images() { return images_; }
+    const ImageStore& images() const { return images_; }
     std::uint64_t textureResets() const { return resets_; }
     bool software() const { return software_; }
     const Stats& stats() const { return stats_; }
@@ -86,13 +95,17 @@ class Renderer : public display::SnapshotRenderer {
         double baseScale = 1;       // output pixels per stage unit (vertically)
         std::optional<SDL_Rect> clip;
     };
-    // Which 8 x 8 tiles of an atlas have no transparent pixel: a picture lying on those alone
-    // can be copied without blending.
+    // One image of an atlas file, or a whole image file whose rects are pictures. For those,
+    // which 8 x 8 tiles have no transparent pixel: a picture lying on those alone can be copied
+    // without blending. Atlas files say it for each image.
     struct Atlas {
         static constexpr int kTile = 8;
         SDL_Texture* tex = nullptr;
         std::uint64_t serial = 0;
         int w = 0, h = 0;
+        std::size_t bytes = 0;
+        std::uint64_t used = 0; // the pass that last drew from it
+        bool opaque = false;
         int tilesX = 0, tilesY = 0;
         std::vector<bool> solidTiles;
         std::map<std::uint64_t, bool> solidRects;
@@ -201,6 +214,10 @@ class Renderer : public display::SnapshotRenderer {
     void finishKeys(Frame& f);
     std::uint64_t keyOf(Frame& f, Op& op);
 
+    // The last object in painting order whose opaque paint covers the whole output.
+    const display::DisplayObject* findCover(const display::DisplayObject& o,
+                                            const display::Matrix& parent, double reach,
+                                            bool clipped, int outW, int outH) const;
     void listFrame(Pass& p, const display::DisplayObject& root, const display::Matrix& rootM,
                    const Ctx& ctx, bool rootContentOnly);
     void paint(const Frame& f, const std::vector<SDL_Rect>& rects, bool clear);
@@ -215,7 +232,11 @@ class Renderer : public display::SnapshotRenderer {
     void targetChanged() { clipKnown_ = false; }
     void evictScaled();
 
-    Atlas& atlas(const std::string& file);
+    Atlas& atlas(const std::string& file, int image);
+    void makeTexture(Atlas& a, const ImagePixels& px, int image);
+    // Makes textures of images decoded ahead, a few per frame.
+    void adoptAhead();
+    void evictTextures();
     const Snap* snapshotTexture(const std::shared_ptr<const display::Image>& img);
     const Scaled* scaled(SDL_Texture* src, std::uint64_t source, SDL_Rect from, int dw, int dh,
                          bool solid, bool make);
@@ -227,7 +248,9 @@ class Renderer : public display::SnapshotRenderer {
     std::filesystem::path fontFile_;
     bool software_ = false;
     bool fontFailed_ = false;
-    std::map<std::string, Atlas> atlases_;
+    ImageStore images_{2, std::size_t(24) << 20};
+    std::map<std::pair<std::string, int>, Atlas> atlases_;
+    std::size_t textureBytes_ = 0, textureBudget_ = std::size_t(24) << 20;
     std::map<std::string, Text> texts_;
     std::map<const display::Image*, Snap> snaps_;
     std::map<ScaledKey, Scaled> scaled_;
@@ -235,6 +258,7 @@ class Renderer : public display::SnapshotRenderer {
     std::map<int, TTF_Font*> fonts_;
     std::set<const display::DisplayObject*> masks_; // masks clip, they are not painted
     std::optional<SDL_Rect> appliedClip_;
+    const display::DisplayObject* cover_ = nullptr; // listing starts there
     bool clipKnown_ = false;
     std::uint64_t pass_ = 0, resets_ = 0, serial_ = 0;
     Frame frames_[2];

@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlHost.h"
 
 #include "display/Clock.h"
+#include "display/Prefetch.h"
 #include "display/Trace.h"
+#include "platform/sdl/FastPng.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/StageView.h"
@@ -15,10 +17,15 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform::sdl {
 
@@ -149,6 +156,11 @@ SdlHost::Impl::Impl(Options o) : opt(std::move(o)) {
 }
 
 void SdlHost::Impl::open() {
+#ifdef __GLIBC__
+    // Large blocks (decoded images, textures) come from and go straight back to the system,
+    // rather than staying in the heap once freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches come as finger events only
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -196,11 +208,25 @@ void SdlHost::Impl::open() {
     renderer = std::make_unique<Renderer>(sdlRenderer, findFont(opt.assetDir));
     if (opt.headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     display::setSnapshotRenderer(renderer.get());
+    display::setImagePrefetcher(&renderer->images());
+    // A machine with less (or more) memory to spare may say how much art to keep.
+    auto megabytes = [](const char* var) -> std::optional<std::size_t> {
+        const char* v = SDL_getenv(var);
+        if (!v || !*v) return std::nullopt;
+        char* end = nullptr;
+        unsigned long mb = std::strtoul(v, &end, 10);
+        if (*end || mb > 4096) return std::nullopt;
+        return std::size_t(mb) << 20;
+    };
+    if (auto b = megabytes("MR_TEXTURE_BUDGET_MB")) renderer->setTextureBudget(*b);
+    if (auto b = megabytes("MR_AHEAD_BUDGET_MB")) renderer->images().setAheadBudget(*b);
 }
 
 void SdlHost::Impl::close() {
     if (renderer && display::snapshotRenderer() == renderer.get())
         display::setSnapshotRenderer(nullptr);
+    if (renderer && display::imagePrefetcher() == &renderer->images())
+        display::setImagePrefetcher(nullptr);
     renderer.reset();
     sound.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
@@ -505,15 +531,9 @@ bool SdlHost::renderPixels(int w, int h, std::vector<std::uint8_t>& rgba) {
 bool SdlHost::saveShot(const std::filesystem::path& png, int w, int h) {
     std::vector<std::uint8_t> px;
     if (!renderPixels(w, h, px)) return false;
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        display::trace(std::string("Cannot save shot: ") + SDL_GetError());
-        return false;
-    }
-    bool ok = IMG_SavePNG(s, png.c_str()) == 0;
-    if (!ok) display::trace("Cannot write " + png.string() + ": " + IMG_GetError());
-    SDL_FreeSurface(s);
+    std::string error;
+    bool ok = writeFastPng(png, w, h, px, error);
+    if (!ok) display::trace("Cannot write " + png.string() + ": " + error);
     return ok;
 }
 
@@ -528,6 +548,21 @@ std::uint64_t SdlHost::textureResets() const {
 }
 std::size_t SdlHost::textureCount() const {
     return impl_->renderer->textureCount();
+}
+std::uint64_t SdlHost::imagesDecoded() const {
+    return impl_->renderer->images().decodes();
+}
+std::uint64_t SdlHost::imagesDecodedOnMainThread() const {
+    return impl_->renderer->images().decodesOnCall();
+}
+void SdlHost::waitForDecodes() {
+    impl_->renderer->images().settle();
+}
+std::size_t SdlHost::textureBytes() const {
+    return impl_->renderer->textureBytes();
+}
+void SdlHost::setTextureBudget(std::size_t bytes) {
+    impl_->renderer->setTextureBudget(bytes);
 }
 int SdlHost::windowWidth() const {
     int w = 0, h = 0;

@@ -67,6 +67,14 @@ class SdlHost {
     // How often every texture was dropped and made again (device or target resets).
     std::uint64_t textureResets() const;
     std::size_t textureCount() const;
+    // Atlas images decoded so far, and how many of them on the main thread (not ahead).
+    std::uint64_t imagesDecoded() const;
+    std::uint64_t imagesDecodedOnMainThread() const;
+    // Blocks until the images asked for ahead are decoded.
+    void waitForDecodes();
+    // Bytes of picture textures held, and the most kept of those not drawn lately.
+    std::size_t textureBytes() const;
+    void setTextureBudget(std::size_t bytes);
     // The window's size in input units (headless: the surface's).
     int windowWidth() const;
     int windowHeight() const;

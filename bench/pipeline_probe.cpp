@@ -1,0 +1,169 @@
+// The art pipeline's figures inside one process, started by bench_pipeline (one mode per run, so
+// each measures a fresh process). Prints "key value" lines.
+//   pipeline_probe rooms N   enters N rooms (Rooms 1-3 over and over), opening every close-up of
+//                            each; the next room is prefetched as during the exit zoom. Prints
+//                            the resident memory after each room and the longest main-thread
+//                            time to enter one (build it and draw its first frame).
+//   pipeline_probe window MS the tutorial in a 1280 x 720 window for MS milliseconds; prints the
+//                            resident memory and the frames drawn.
+#include "app/Main.h"
+#include "app/SoundManager.h"
+#include "billing/SDKManager.h"
+#include "com/qiv/sdk/extension/QivSDKInterface.h"
+#include "display/Clock.h"
+#include "display/Library.h"
+#include "display/Timer.h"
+#include "display/Trace.h"
+#include "engine/Game.h"
+#include "engine/Room.h"
+#include "museum/rooms/Registry.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/sdl/SdlHost.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+double rssMb() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            in >> kb;
+            return kb / 1024;
+        }
+        in.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+double nowMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Game {
+    explicit Game(platform::sdl::SdlHost& host)
+        : dir(std::filesystem::temp_directory_path() / ("mr-probe-" + std::to_string(getpid()))),
+          storage(dir) {
+        display::setTraceSink([](const std::string&) {});
+        native.answers["qiv_getIntersFlag"] = "false";
+        native.answers["qiv_getRateFlag"] = "false";
+        com::qiv::sdk::extension::QivSDKInterface::setChannel(&native);
+        billing::SDKManager::setAudio(&host.audio());
+        app::SoundManager::setAudio(&host.audio());
+        main = std::make_unique<app::Main>(
+            app::Platform{host.stage(), host.audio(), storage, host.app(), native}, 2);
+    }
+    ~Game() {
+        main.reset();
+        com::qiv::sdk::extension::QivSDKInterface::setChannel(nullptr);
+        storage.flush();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    platform::Storage storage;
+    platform::RecordingChannel native;
+    std::unique_ptr<app::Main> main;
+};
+
+// The real loop for `ms`, drawing a frame every 1/60 s as a zoom does.
+void zoomFrames(platform::sdl::SdlHost& host, double ms) {
+    auto& dot = host.stage().addChild(std::make_unique<display::FillRect>(1, 1, 0));
+    display::Timer tick(1000.0 / 60);
+    tick.onTick = [&] { dot.x = dot.x > 0 ? 0 : 1; };
+    tick.start();
+    display::Lifetime owner;
+    display::delayedCall(owner, ms, [&] { host.requestQuit(); });
+    host.run();
+    host.stage().removeChild(dot);
+}
+
+int rooms(const std::filesystem::path& assets, int n) {
+    display::Library::main().setDirectory(assets / "art");
+    platform::sdl::SdlHost host(platform::sdl::Options{.headless = true, .assetDir = assets});
+    Game g(host);
+    std::vector<std::uint8_t> px;
+    host.renderPixels(960, 540, px);
+    g.main->gotoGame();
+    double longest = 0;
+    for (int i = 0; i < n; ++i) {
+        int level = i % 3 + 1;
+        auto& game = *g.main->game;
+        {
+            // As during the exit zoom (or the level select before the first room): the next
+            // room decodes while the screen before it is still shown.
+            // During the exit zoom a shot of the old room is shown, not its pictures.
+            if (game.room) game.room->visible = false;
+            game.prefetchLevel(level);
+            zoomFrames(host, 600);
+        }
+        auto onMain0 = host.imagesDecodedOnMainThread();
+        double t0 = nowMs();
+        game.gotoRoom(level);
+        double built = nowMs();
+        host.renderPixels(960, 540, px);
+        double drawn = nowMs();
+        longest = std::max(longest, drawn - t0);
+        std::printf("entry %d build_ms %.1f draw_ms %.1f decoded_on_main %llu\n", i + 1, built - t0,
+                    drawn - built,
+                    static_cast<unsigned long long>(host.imagesDecodedOnMainThread() - onMain0));
+        display::Clock::main().advance(2000); // the entry zoom
+        auto& room = *game.room;
+        for (int k = 1; k <= static_cast<int>(room.closeups.size()); ++k) {
+            room.openCloseup(k);
+            host.renderPixels(960, 540, px);
+            room.goBack();
+        }
+        host.renderPixels(960, 540, px);
+        std::printf("room %d rss_mb %.1f\n", i + 1, rssMb());
+    }
+    std::printf("longest_entry_ms %.1f\n", longest);
+    return 0;
+}
+
+int window(const std::filesystem::path& assets, int ms) {
+    display::Library::main().setDirectory(assets / "art");
+    platform::sdl::SdlHost host(platform::sdl::Options{.assetDir = assets});
+    Game g(host);
+    // Through the start-up notice to the menu, then level 1 with its tutorial.
+    auto runFor = [&](double forMs) {
+        display::Lifetime owner;
+        display::delayedCall(owner, forMs, [&] { host.requestQuit(); });
+        host.run();
+    };
+    runFor(2500);
+    g.main->gotoGame();
+    g.main->game->gotoRoom(1);
+    std::uint64_t frames0 = host.framesPresented();
+    runFor(ms);
+    std::printf("window_rss_mb %.1f\nframes %llu\n", rssMb(),
+                static_cast<unsigned long long>(host.framesPresented() - frames0));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 2;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    auto assets = exe.parent_path().parent_path() / "assets";
+    std::string mode = argv[1];
+    int n = std::atoi(argv[2]);
+    if (mode == "rooms") return rooms(assets, n);
+    if (mode == "window") return window(assets, n);
+    return 2;
+}
