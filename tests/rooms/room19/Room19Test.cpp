@@ -506,6 +506,7 @@ TEST(Room19, BelowTheWindowBothFindsMarkTheStepAndBackLeavesTheVaseFirst) {
             vase();
         EXPECT_EQ(l.step(3), -1);
         EXPECT_FALSE(l.in(4, "handle").visible);
+        EXPECT_FALSE(l.obj("shelfHandle").visible); // the room's copy goes with it
         l.tapBack();
         EXPECT_FALSE(l.room().closeup(4).shown());
         l.h.advance(700);

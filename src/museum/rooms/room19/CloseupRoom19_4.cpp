@@ -7,7 +7,10 @@ CloseupRoom19_4::CloseupRoom19_4(engine::Room& r)
     hide({"vase"});
     // Back first leaves the view into the vase.
     addInnerView("vase");
-    pickup({.item = "ItemHandleRoom19", .at = "handleBtn", .picture = "handle"},
+    pickup({.item = "ItemHandleRoom19",
+            .at = "handleBtn",
+            .picture = "handle",
+            .roomCopy = "shelfHandle"},
            [this] { tookOne(); });
     onClick("vaseBtn", [this] { show({"vase"}); });
     pickup({.item = "ItemScrewdriverRoom19", .at = "vase/screwdriver"}, [this] { tookOne(); });
