@@ -568,3 +568,31 @@ TEST(Room19, TheWindowOpensWithTheKeyOnlyFromTheMendedStool) {
     EXPECT_TRUE(l.room().over());
     EXPECT_EQ(l.step(13), -1);
 }
+
+TEST(Room19, NothingToTapLiesUnderTheBarsButtons) {
+    Level19 l;
+    // Measured shown, as they will be when they count.
+    auto clear = [](DisplayObject& o) {
+        const bool was = o.visible;
+        o.visible = true;
+        const auto b = o.bounds();
+        o.visible = was;
+        EXPECT_GT(b.w, 0) << o.name;
+        return b.x + b.w <= 796 || b.y >= 272;
+    };
+    for (auto* o : l.room().clickables)
+        EXPECT_TRUE(clear(*o)) << o->name;
+    using S = std::vector<std::string>;
+    const std::vector<S> hotspots = {
+        {"filmBtnL", "filmBtnR", "filmBtn"},
+        {"drawerBtn", "cable", "t1", "t2", "handle"},
+        {"tvBtn", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "resetBtn"},
+        {"handleBtn", "vaseBtn", "screwdriver"},
+        {"b1", "b2", "b3", "b4", "b5", "chairLeg"},
+        {"w1", "w9", "b1", "b9", "del", "reset", "handleBtn", "handle_up"},
+        {"s1", "s4", "s5", "s7", "s8", "s11", "key"},
+    };
+    for (std::size_t k = 0; k < hotspots.size(); ++k)
+        for (auto& name : hotspots[k])
+            EXPECT_TRUE(clear(l.in(static_cast<int>(k) + 1, name))) << k + 1 << " " << name;
+}
