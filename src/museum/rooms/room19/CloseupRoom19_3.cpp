@@ -49,6 +49,8 @@ void CloseupRoom19_3::item() {
         room.show({"tvGameOn"});
         resetPegs();
         show({"gameScreen", "reset", "resetBtn"});
+        // Its own step, so that a tip never spends itself on the cable once it is in.
+        passAnswer(7);
     }
 }
 
