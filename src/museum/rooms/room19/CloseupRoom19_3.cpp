@@ -15,7 +15,7 @@ CloseupRoom19_3::CloseupRoom19_3(engine::Room& r)
         peg(n).gotoAndStop(kEmpty);
         onClick("b" + std::to_string(n), [this, n] { move(n); });
     }
-    hide({"gameScreen", "reset", "resetBtn", "tvOn", "fNormal", "fLit"});
+    hide({"gameScreen", "plug", "reset", "resetBtn", "tvOn", "fNormal", "fLit"});
     onClick("tvBtn", [this] { item(); });
     onClick("resetBtn", [this] { resetPegs(); });
 }
@@ -48,7 +48,7 @@ void CloseupRoom19_3::item() {
         gameIsOn = true;
         room.show({"tvGameOn"});
         resetPegs();
-        show({"gameScreen", "reset", "resetBtn"});
+        show({"gameScreen", "plug", "reset", "resetBtn"});
         // Its own step, so that a tip never spends itself on the cable once it is in.
         passAnswer(7);
     }
