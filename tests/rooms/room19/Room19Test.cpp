@@ -217,6 +217,7 @@ TEST(Room19, ThePegsMoveOnlyTheirOwnWayAndResetAtAnyTime) {
     l.plugIn();
     EXPECT_TRUE(l.tv().gameIsOn);
     EXPECT_TRUE(l.obj("tvGameOn").visible);
+    EXPECT_TRUE(l.in(3, "plug").visible);
     EXPECT_TRUE(l.in(3, "resetBtn").visible);
     EXPECT_FALSE(l.has("ItemCable"));
     EXPECT_EQ(l.plays("SFXRoom9Fuse"), 1);
