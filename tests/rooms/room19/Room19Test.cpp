@@ -221,7 +221,6 @@ TEST(Room19, ThePegsMoveOnlyTheirOwnWayAndResetAtAnyTime) {
     EXPECT_TRUE(l.in(3, "resetBtn").visible);
     EXPECT_FALSE(l.has("ItemCable"));
     EXPECT_EQ(l.plays("SFXRoom9Fuse"), 1);
-    EXPECT_EQ(l.step(7), -1);
     using V = std::vector<int>;
     struct Case {
         V taps, pegs;

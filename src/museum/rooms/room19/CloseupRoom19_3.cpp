@@ -49,8 +49,6 @@ void CloseupRoom19_3::item() {
         room.show({"tvGameOn"});
         resetPegs();
         show({"gameScreen", "plug", "reset", "resetBtn"});
-        // Its own step, so that a tip never spends itself on the cable once it is in.
-        passAnswer(7);
     }
 }
 
