@@ -3,9 +3,10 @@
 //   driver) against a bare SDL program that presents one picture on the dummy video driver, run
 //   alternately N times; medians and their ratio.
 // - DemoPeakRss: the headless demo through every level; the process's peak resident memory.
-// - Rooms: 20 rooms entered in turn (Rooms 1-3 repeated, every close-up opened), each
-//   prefetched as during the exit zoom; resident memory after 5 and 20 rooms, the growth per
-//   room between them, and the longest main-thread time to enter a room.
+// - Rooms: levels 1 to 20 played in the real loop (each room completed, the next prefetched
+//   during its exit zoom and entered, every close-up opened); resident memory after 5 and 20
+//   rooms, the growth per room between them, and the longest pass of the loop while entering a
+//   room (making it, its first frame and its entry zoom) and while leaving one.
 // - TutorialWindow: the tutorial in a 1280 x 720 window (the dummy video driver without a
 //   display); resident memory.
 #include "SdlBenchScene.h"
@@ -203,6 +204,7 @@ void BM_Rooms(benchmark::State& state) {
         state.counters["growth_per_room_mb"] = (kv["room20"] - kv["room5"]) / 15;
         state.counters["peak_rss_mb"] = r.peakMb;
         state.counters["longest_entry_ms"] = kv["longest_entry_ms"];
+        state.counters["longest_exit_ms"] = kv["longest_exit_ms"];
     }
     std::filesystem::remove_all(dir);
 }

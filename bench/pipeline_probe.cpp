@@ -1,9 +1,10 @@
 // The art pipeline's figures inside one process, started by bench_pipeline (one mode per run, so
 // each measures a fresh process). Prints "key value" lines.
-//   pipeline_probe rooms N   enters N rooms (Rooms 1-3 over and over), opening every close-up of
-//                            each; the next room is prefetched as during the exit zoom. Prints
-//                            the resident memory after each room and the longest main-thread
-//                            time to enter one (build it and draw its first frame).
+//   pipeline_probe rooms N   plays levels 1 to N (N at most 20) in the real loop: each room is
+//                            completed, its exit zoom prefetches the next, which is entered;
+//                            every close-up of each is opened. Prints the resident memory after
+//                            each room and the longest pass of the loop while leaving a room and
+//                            while entering one (making it, its first frame, its entry zoom).
 //   pipeline_probe window MS the tutorial in a 1280 x 720 window for MS milliseconds; prints the
 //                            resident memory and the frames drawn.
 #include "app/Main.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,6 +93,37 @@ void zoomFrames(platform::sdl::SdlHost& host, double ms) {
     host.stage().removeChild(dot);
 }
 
+// The longest passes of the real loop around a change of room: `leave` starts it (the room's
+// completion, or the first room's entry), the loop runs until the new room's entry zoom is over.
+struct Passes {
+    double leaving = 0;  // from the completion to the new room (the exit zoom)
+    double entering = 0; // the pass that makes the new room and those of its entry zoom
+};
+Passes changeRoom(platform::sdl::SdlHost& host, engine::Game& game,
+                  const std::function<void()>& leave) {
+    Passes p;
+    const int before = game.currentRoom;
+    bool entered = false;
+    double enteredAt = 0;
+    display::Lifetime owner;
+    display::delayedCall(owner, 50, leave);
+    host.run([&] {
+        double last = host.lastPassMs();
+        if (!entered && game.currentRoom != before) {
+            entered = true;
+            enteredAt = nowMs();
+            p.entering = last; // that pass made the room and drew its first frame
+        } else if (entered) {
+            p.entering = std::max(p.entering, last);
+            // The entry zoom lasts 800 ms; a few frames more show the room at rest.
+            if (nowMs() - enteredAt > 1000) host.requestQuit();
+        } else {
+            p.leaving = std::max(p.leaving, last);
+        }
+    });
+    return p;
+}
+
 int rooms(const std::filesystem::path& assets, int n) {
     display::Library::main().setDirectory(assets / "art");
     platform::sdl::SdlHost host(platform::sdl::Options{.headless = true, .assetDir = assets});
@@ -98,29 +131,24 @@ int rooms(const std::filesystem::path& assets, int n) {
     std::vector<std::uint8_t> px;
     host.renderPixels(960, 540, px);
     g.main->gotoGame();
-    double longest = 0;
+    double longestEntry = 0, longestExit = 0;
     for (int i = 0; i < n; ++i) {
-        int level = i % 3 + 1;
+        int level = i + 1;
         auto& game = *g.main->game;
-        {
-            // As during the exit zoom (or the level select before the first room): the next
-            // room decodes while the screen before it is still shown.
-            // During the exit zoom a shot of the old room is shown, not its pictures.
-            if (game.room) game.room->visible = false;
-            game.prefetchLevel(level);
+        Passes p;
+        if (i == 0) {
+            // As on the level select: the room decodes while the screen before it is shown.
+            game.prefetchLevel(1);
             zoomFrames(host, 600);
+            p = changeRoom(host, game, [&] { game.gotoRoom(1); });
+        } else {
+            // Completing the room: its exit zoom prefetches the next, which it then enters.
+            p = changeRoom(host, game, [&] { game.room->roomReady(); });
         }
-        auto onMain0 = host.imagesDecodedOnMainThread();
-        double t0 = nowMs();
-        game.gotoRoom(level);
-        double built = nowMs();
-        host.renderPixels(960, 540, px);
-        double drawn = nowMs();
-        longest = std::max(longest, drawn - t0);
-        std::printf("entry %d build_ms %.1f draw_ms %.1f decoded_on_main %llu\n", i + 1, built - t0,
-                    drawn - built,
-                    static_cast<unsigned long long>(host.imagesDecodedOnMainThread() - onMain0));
-        display::Clock::main().advance(2000); // the entry zoom
+        longestEntry = std::max(longestEntry, p.entering);
+        if (i > 0) longestExit = std::max(longestExit, p.leaving);
+        std::printf("entry %d level %d leaving_ms %.1f entering_ms %.1f real %d\n", i + 1, level,
+                    p.leaving, p.entering, museum::rooms::hasRoom(level) ? 1 : 0);
         auto& room = *game.room;
         for (int k = 1; k <= static_cast<int>(room.closeups.size()); ++k) {
             room.openCloseup(k);
@@ -130,7 +158,7 @@ int rooms(const std::filesystem::path& assets, int n) {
         host.renderPixels(960, 540, px);
         std::printf("room %d rss_mb %.1f\n", i + 1, rssMb());
     }
-    std::printf("longest_entry_ms %.1f\n", longest);
+    std::printf("longest_entry_ms %.1f\nlongest_exit_ms %.1f\n", longestEntry, longestExit);
     return 0;
 }
 
@@ -158,6 +186,7 @@ int window(const std::filesystem::path& assets, int ms) {
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // a stuck run still shows how far it came
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     auto assets = exe.parent_path().parent_path() / "assets";

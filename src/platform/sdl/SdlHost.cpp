@@ -138,6 +138,7 @@ struct SdlHost::Impl {
     std::uint64_t lastPrint = 0;
     double lastAdvance = 0;
     double frameStart = 0, frameEnd = 0; // of the last frame drawn
+    double lastPassMs = 0;               // the last pass's work, its wait left out
 
     // The app is active while its window has the focus, is not minimised and the system has
     // not sent it to the background.
@@ -461,7 +462,9 @@ void SdlHost::run(std::function<void()> onIteration) {
     for (;;) {
         ++s.passes;
         SDL_Event e;
-        if (s.waitEvent(e, s.timeoutMs())) {
+        bool got = s.waitEvent(e, s.timeoutMs());
+        double passStart = nowMs();
+        if (got) {
             s.handle(e);
             while (SDL_PollEvent(&e))
                 s.handle(e);
@@ -481,6 +484,7 @@ void SdlHost::run(std::function<void()> onIteration) {
             s.lastPrint = print;
             s.force = false;
         }
+        s.lastPassMs = nowMs() - passStart;
         if (s.quit) break;
     }
     s.quit = false;
@@ -542,6 +546,9 @@ std::uint64_t SdlHost::framesPresented() const {
 }
 std::uint64_t SdlHost::passes() const {
     return impl_->passes;
+}
+double SdlHost::lastPassMs() const {
+    return impl_->lastPassMs;
 }
 std::uint64_t SdlHost::textureResets() const {
     return impl_->renderer->textureResets();

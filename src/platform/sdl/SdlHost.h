@@ -64,6 +64,8 @@ class SdlHost {
 
     std::uint64_t framesPresented() const;
     std::uint64_t passes() const;
+    // How long the last pass of run() kept the main thread busy (its wait left out).
+    double lastPassMs() const;
     // How often every texture was dropped and made again (device or target resets).
     std::uint64_t textureResets() const;
     std::size_t textureCount() const;
