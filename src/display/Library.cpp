@@ -15,7 +15,7 @@ Library& Library::main() {
 
 void Library::setDirectory(std::filesystem::path dir) {
     dir_ = std::move(dir);
-    cache_.clear();
+    clearCache();
 }
 
 bool Library::has(const std::string& name) const {
@@ -23,7 +23,8 @@ bool Library::has(const std::string& name) const {
 }
 
 std::shared_ptr<const Manifest> Library::load(const std::string& name) {
-    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(name); it != cache_.end())
+        if (auto m = it->second.lock()) return m;
     // Names come from code and data; keep them to plain file names inside the art folder.
     if (name.empty() || name.find_first_of("/\\") != std::string::npos ||
         name.find("..") != std::string::npos)
@@ -39,6 +40,9 @@ std::shared_ptr<const Manifest> Library::load(const std::string& name) {
             throw std::runtime_error((dir_ / m->atlases[i]).string() +
                                      ": atlas missing (needed by " + file.string() + ")");
     cache_[name] = m;
+    recent_.push_back(m);
+    if (recent_.size() > kRecent) recent_.pop_front();
+    std::erase_if(cache_, [](const auto& kv) { return kv.second.expired(); });
     return m;
 }
 

@@ -2,6 +2,7 @@
 #include "display/Manifest.h"
 #include "display/Picture.h"
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,7 +11,8 @@
 namespace display {
 
 // Pictures by name from the compiled art (one manifest per picture, `<dir>/<Name>.json`).
-// Manifests load on first use and stay cached.
+// Manifests load on first use and stay while a picture made from them lives; the last few
+// loaded stay besides (a room's is loaded ahead of the room). Rooms passed do not pile up.
 class Library {
   public:
     static Library& main();
@@ -26,11 +28,17 @@ class Library {
     std::unique_ptr<Picture> create(const std::string& name);
     // The file an atlas of a loaded manifest lives in.
     std::filesystem::path atlasPath(const Manifest& m, int atlas) const;
-    void clearCache() { cache_.clear(); }
+    void clearCache() {
+        cache_.clear();
+        recent_.clear();
+    }
+    // Manifests kept though no picture holds them.
+    static constexpr std::size_t kRecent = 8;
 
   private:
     std::filesystem::path dir_;
-    std::map<std::string, std::shared_ptr<const Manifest>> cache_;
+    std::map<std::string, std::weak_ptr<const Manifest>> cache_;
+    std::deque<std::shared_ptr<const Manifest>> recent_; // newest last
 };
 
 // Builds display objects for a manifest node and everything below it.

@@ -58,7 +58,9 @@ void prefetchPicture(const std::string& name, bool everyState) {
     if (!current || !lib.has(name)) return;
     try {
         auto m = lib.load(name);
-        built(lib, *m, m->root, everyState, true);
+        // What shows first goes first: a budget may leave out the rest.
+        built(lib, *m, m->root, false, true);
+        if (everyState) built(lib, *m, m->root, true, true);
     } catch (const std::exception&) {
         // A broken picture is traced when it is built; ahead of time it is simply not fetched.
     }
