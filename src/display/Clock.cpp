@@ -60,6 +60,11 @@ void Clock::killTweensOf(const void* key, bool finish) {
     std::erase_if(tweens_, [](const auto& t) { return t->done(); });
 }
 
+bool Clock::tweening(const void* key) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [key](const auto& t) { return t->key() == key && !t->done(); });
+}
+
 Ms Clock::nextTweenEnd() const {
     Ms end = kNever;
     for (auto& t : tweens_)

@@ -46,6 +46,8 @@ class Clock {
     void addTween(std::shared_ptr<Tween> t);
     // Stops (or, with finish, completes) every tween whose key is `key`.
     void killTweensOf(const void* key, bool finish = false);
+    // Whether a tween whose key is `key` is running.
+    bool tweening(const void* key) const;
     std::size_t runningTweens() const { return tweens_.size(); }
     std::size_t pendingTasks() const { return tasks_.size(); }
 

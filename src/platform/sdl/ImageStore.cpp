@@ -81,6 +81,15 @@ std::shared_ptr<const display::AtlasFile> ImageStore::table(const std::string& f
     return tables_.try_emplace(file, std::move(shared)).first->second;
 }
 
+std::optional<ImageStore::Info> ImageStore::info(const std::string& file, int image) {
+    if (image < 0) return std::nullopt;
+    std::string error;
+    auto t = table(file, error);
+    if (!t || static_cast<std::size_t>(image) >= t->images.size()) return std::nullopt;
+    const display::AtlasImage& i = t->images[static_cast<std::size_t>(image)];
+    return Info{i.w, i.h, i.opaque};
+}
+
 std::unique_ptr<ImagePixels> ImageStore::decode(const Key& key) {
     const auto& [file, image] = key;
     auto out = std::make_unique<ImagePixels>();

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,13 @@ class ImageStore : public display::ImagePrefetcher {
     // decoded here. Null when the file cannot be read (the reason is traced).
     std::unique_ptr<ImagePixels> take(const std::filesystem::path& file, int image);
     void prefetch(const std::filesystem::path& file, int image, std::size_t bytes) override;
+    // The size and opacity of image `image` of an atlas file, from its table alone (nothing is
+    // decoded); nullopt for image files and unreadable ones.
+    struct Info {
+        int w = 0, h = 0;
+        bool opaque = false;
+    };
+    std::optional<Info> info(const std::string& file, int image);
     // Hands over images decoded ahead, oldest first, about `maxBytes` of them (at least one if
     // any is ready): the renderer makes their textures between frames.
     struct Ready {

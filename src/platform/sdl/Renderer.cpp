@@ -1,5 +1,6 @@
 #include "platform/sdl/Renderer.h"
 
+#include "display/Clock.h"
 #include "display/Library.h"
 #include "display/Trace.h"
 #include "platform/sdl/StageView.h"
@@ -254,12 +255,13 @@ Renderer::Renderer(SDL_Renderer* r, std::filesystem::path fontFile)
 }
 
 Renderer::~Renderer() {
-    dropTextures();
+    releaseTextures();
     for (auto& [px, f] : fonts_)
         TTF_CloseFont(f);
 }
 
 void Renderer::Frame::clear() {
+    pending.clear();
     ops.clear();
     inner.clear();
     shown.clear();
@@ -269,6 +271,26 @@ void Renderer::Frame::clear() {
 }
 
 void Renderer::dropTextures() {
+    // A snapshot kept only as a texture keeps its pixels: this renderer's textures are not lost
+    // (only the software renderer keeps none on the processor).
+    for (auto& [key, snap] : snaps_) {
+        auto live = snap.image.lock();
+        auto* img = static_cast<const SdlImage*>(live.get());
+        if (!img || !snap.tex || !img->pixels.empty()) continue;
+        std::vector<Uint32> px(static_cast<std::size_t>(img->pixelWidth) * img->pixelHeight);
+        TargetScope scope(r_, snap.tex);
+        SDL_RenderSetClipRect(r_, nullptr);
+        if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                                 img->pixelWidth * 4) == 0)
+            img->pixels = std::move(px);
+    }
+    targetChanged();
+    releaseTextures();
+}
+
+void Renderer::releaseTextures() {
+    if (spareTarget_) SDL_DestroyTexture(spareTarget_);
+    spareTarget_ = nullptr;
     for (auto& [file, a] : atlases_)
         if (a.tex) SDL_DestroyTexture(a.tex);
     for (auto& [key, t] : texts_)
@@ -296,7 +318,8 @@ void Renderer::dropTextures() {
 }
 
 std::size_t Renderer::textureCount() const {
-    std::size_t n = snaps_.size() + scaled_.size() + layers_.size() + (back_ != nullptr);
+    std::size_t n = snaps_.size() + scaled_.size() + layers_.size() + (back_ != nullptr) +
+                    (spareTarget_ != nullptr);
     for (auto& [file, a] : atlases_)
         n += a.tex != nullptr;
     for (auto& [key, t] : texts_)
@@ -326,19 +349,40 @@ void Renderer::endPass() {
             if (kv.second.tex) SDL_DestroyTexture(kv.second.tex);
             return true;
         });
-    std::erase_if(snaps_, [this](auto& kv) {
-        if (!kv.second.image.expired()) return false;
-        // Its resampled copies go with it.
-        auto from = scaled_.lower_bound(
-            {kv.second.serial, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
-        while (from != scaled_.end() && from->first.source == kv.second.serial) {
-            stats_.scaledBytes -= static_cast<std::size_t>(from->first.dw) * from->first.dh * 4;
-            SDL_DestroyTexture(from->second.tex);
-            from = scaled_.erase(from);
+    sweepSnapshots();
+}
+
+void Renderer::forgetSnapshot(Snap& snap) {
+    // Its resampled copies go with it.
+    auto from =
+        scaled_.lower_bound({snap.serial, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+    while (from != scaled_.end() && from->first.source == snap.serial) {
+        stats_.scaledBytes -= static_cast<std::size_t>(from->first.dw) * from->first.dh * 4;
+        SDL_DestroyTexture(from->second.tex);
+        from = scaled_.erase(from);
+    }
+    // The last capture target is kept for the next capture of its size (a room's zoom shots).
+    int access = 0;
+    if (software_ && snap.tex &&
+        SDL_QueryTexture(snap.tex, nullptr, &access, nullptr, nullptr) == 0 &&
+        access == SDL_TEXTUREACCESS_TARGET) {
+        if (spareTarget_) SDL_DestroyTexture(spareTarget_);
+        spareTarget_ = snap.tex;
+    } else if (snap.tex) {
+        SDL_DestroyTexture(snap.tex);
+    }
+    snap.tex = nullptr;
+}
+
+void Renderer::sweepSnapshots() {
+    for (auto it = snaps_.begin(); it != snaps_.end();) {
+        if (!it->second.image.expired()) {
+            ++it;
+            continue;
         }
-        SDL_DestroyTexture(kv.second.tex);
-        return true;
-    });
+        forgetSnapshot(it->second);
+        it = snaps_.erase(it);
+    }
 }
 
 void Renderer::applyClip(const std::optional<SDL_Rect>& clip) {
@@ -405,9 +449,19 @@ void Renderer::build(Pass& p, const DisplayObject& o, const Matrix& parent, doub
         }
 }
 
+bool Renderer::animated(const DisplayObject& o) {
+    auto& clock = display::Clock::main();
+    if (!clock.hasRunningTweens()) return false;
+    for (const DisplayObject* at = &o; at; at = at->parent())
+        if (clock.tweening(at) || clock.tweening(static_cast<const display::Lifetime*>(at)))
+            return true;
+    return false;
+}
+
 void Renderer::buildContent(Pass& p, const DisplayObject& o, const Matrix& m, double reach,
                             const Ctx& ctx, std::vector<Op>& out) {
     if (&o == cover_) cover_ = nullptr;
+    listing_ = &o;
     if (cover_) {
         // Under the cover none of its own paint shows; one of its children may be the cover.
     } else if (auto* pic = dynamic_cast<const display::Picture*>(&o))
@@ -528,15 +582,14 @@ void Renderer::addQuad(Pass& p, const void* id, SDL_Texture* tex, std::uint64_t 
                           it->second.w == op.src.w && it->second.h == op.src.h &&
                           (it->second.dw != op.dst.w || it->second.dh != op.dst.h);
             }
-            s = scaled(tex, source, op.src, op.dst.w, op.dst.h, solid, p.keepScaled && !zooming);
+            s = scaled(tex, source, op.src, op.dst.w, op.dst.h, solid, false);
+            // Resampled once the frame is listed, and only if something above does not hide it.
+            // Not while it or a parent is animated: its size is about to change (the first frame
+            // of a zoom).
+            op.rescale = !s && p.keepScaled && !zooming && !(listing_ && animated(*listing_));
         }
         if (exact || s) {
-            if (s) {
-                op.tex = s->tex;
-                op.serial = s->serial;
-                op.src = {0, 0, op.dst.w, op.dst.h};
-                op.blend = !s->opaque;
-            }
+            if (s) useScaled(op, *s);
             op.kind = Op::Copy;
             op.bounds = op.dst;
             if (!op.blend) op.cover = op.dst;
@@ -619,7 +672,25 @@ void Renderer::addPicture(Pass& p, const display::Picture& pic, const Matrix& m,
             return;
         }
     }
-    Atlas& a = atlas(file.string(), art->image);
+    std::string name = file.string();
+    auto made = atlases_.find({name, art->image});
+    if (made == atlases_.end() && art->image >= 0) {
+        // Not a texture yet: listed from the file's table, and made a texture only if nothing
+        // above hides it.
+        auto info = images_.info(name, art->image);
+        if (!info || info->w <= 0 || info->h <= 0) return;
+        SDL_FRect uv{static_cast<float>(art->ax) / info->w, static_cast<float>(art->ay) / info->h,
+                     static_cast<float>(art->aw) / info->w, static_cast<float>(art->ah) / info->h};
+        std::size_t before = out.size();
+        addQuad(p, &pic, pendingTexture(), 0, source, info->w, info->h, m, local, uv,
+                {255, 255, 255, 255}, art->opaque || info->opaque, true, ctx, out);
+        if (out.size() > before) {
+            out.back().pending = static_cast<std::uint32_t>(p.frame->pending.size() + 1);
+            p.frame->pending.emplace_back(std::move(name), art->image);
+        }
+        return;
+    }
+    Atlas& a = atlas(name, art->image);
     if (!a.tex) return;
     SDL_FRect uv{static_cast<float>(art->ax) / a.w, static_cast<float>(art->ay) / a.h,
                  static_cast<float>(art->aw) / a.w, static_cast<float>(art->ah) / a.h};
@@ -627,6 +698,29 @@ void Renderer::addPicture(Pass& p, const display::Picture& pic, const Matrix& m,
         art->opaque || (art->image >= 0 ? a.opaque : a.solid(art->ax, art->ay, art->aw, art->ah));
     addQuad(p, &pic, a.tex, a.serial, source, a.w, a.h, m, local, uv, {255, 255, 255, 255}, solid,
             true, ctx, out);
+}
+
+SDL_Texture* Renderer::pendingTexture() {
+    // Never drawn from: an operation carrying it gets its atlas's texture before painting.
+    return reinterpret_cast<SDL_Texture*>(&pendingTag_);
+}
+
+void Renderer::resolve(Frame& f, Op& op) {
+    auto& [file, image] = f.pending[op.pending - 1];
+    op.pending = 0;
+    Atlas& a = atlas(file, image);
+    if (!a.tex) {
+        // Cannot be read (traced): paints nothing.
+        op.kind = Op::Fill;
+        op.alpha = 0;
+        op.blend = true;
+        op.tex = nullptr;
+        op.rescale = false;
+        op.cover = {};
+        return;
+    }
+    op.tex = a.tex;
+    op.serial = a.serial;
 }
 
 void Renderer::addText(Pass& p, const display::TextField& t, const Matrix& m, const Ctx& ctx,
@@ -718,7 +812,7 @@ void Renderer::addLines(Pass& p, const display::LineLayer& l, const Matrix& m, c
 void Renderer::addSnapshot(Pass& p, const display::Snapshot& s, const Matrix& m, const Ctx& ctx,
                            std::vector<Op>& out) {
     auto* img = dynamic_cast<const SdlImage*>(s.image.get());
-    if (!img || img->pixels.empty() || img->width <= 0 || img->height <= 0) return;
+    if (!img || img->pixelWidth <= 0 || img->width <= 0 || img->height <= 0) return;
     const Snap* snap = snapshotTexture(s.image);
     if (!snap) return;
     double kx = static_cast<double>(img->pixelWidth) / img->width;
@@ -796,7 +890,33 @@ void Renderer::listFrame(Pass& p, const DisplayObject& root, const Matrix& rootM
         build(p, root, rootM, 1, ctx, p.frame->ops);
     cover_ = nullptr;
     cull(p.frame->ops);
+    for (auto* ops : {&p.frame->ops, &p.frame->inner})
+        for (Op& op : *ops) {
+            if (op.pending) resolve(*p.frame, op);
+            if (op.rescale) rescale(op);
+        }
     finishKeys(*p.frame);
+}
+
+void Renderer::useScaled(Op& op, const Scaled& s) {
+    op.tex = s.tex;
+    op.serial = s.serial;
+    op.src = {0, 0, op.dst.w, op.dst.h};
+    op.blend = !s.opaque;
+}
+
+void Renderer::rescale(Op& op) {
+    op.rescale = false;
+    const Scaled* s = scaled(op.tex, op.origin, op.originSrc, op.dst.w, op.dst.h, !op.blend, true);
+    if (!s) return;
+    useScaled(op, *s);
+    // Now a copy of whole pixels, as if it had been resampled when listed.
+    SDL_Rect limit = op.kind == Op::CopyF ? op.bounds : op.dst;
+    op.kind = Op::Copy;
+    op.bounds = intersect(op.dst, limit);
+    if (op.clipped) op.bounds = intersect(op.bounds, op.clip);
+    // A faded one covers nothing, as when it is listed.
+    op.cover = op.blend || op.alpha < 1 ? SDL_Rect{} : op.bounds;
 }
 
 // The rectangles where `next` looks different from `prev`: wherever an operation came, went,
@@ -1013,6 +1133,7 @@ const std::vector<SDL_Rect>& Renderer::drawFrame(const display::Stage& stage, in
     const Frame& prev = frames_[current_];
     Frame& next = frames_[current_ ^ 1];
     beginPass(&stage);
+    framePass_ = pass_;
     next.clear();
     next.w = outW;
     next.h = outH;
@@ -1094,13 +1215,27 @@ std::shared_ptr<display::Image> Renderer::capture(const DisplayObject& source, i
     constexpr int k = kSnapshotScale;
     if (w <= 0 || h <= 0)
         return std::make_shared<SdlImage>(w, h, 0, 0, std::vector<Uint32>{}, opaque);
-    TexturePtr target(
-        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w * k, h * k));
+    sweepSnapshots();
+    // In software an opaque snapshot has no alpha channel: faded (as in a zoom) it is blended
+    // with one alpha for all its pixels, far faster than pixel by pixel, and it looks the same.
+    const Uint32 format = software_ && opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    TexturePtr target;
+    if (spareTarget_) {
+        Uint32 tf = 0;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(spareTarget_, &tf, nullptr, &tw, &th);
+        if (tf == format && tw == w * k && th == h * k) {
+            target.reset(spareTarget_);
+            spareTarget_ = nullptr;
+        }
+    }
+    if (!target)
+        target.reset(SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w * k, h * k));
     if (!target) {
         display::trace(std::string("Cannot make a snapshot: ") + SDL_GetError());
         return std::make_shared<SdlImage>(w, h, 0, 0, std::vector<Uint32>{}, opaque);
     }
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h * k * k);
+    std::vector<Uint32> pixels;
     {
         TargetScope scope(r_, target.get());
         beginPass(&source);
@@ -1120,10 +1255,26 @@ std::shared_ptr<display::Image> Renderer::capture(const DisplayObject& source, i
         listFrame(p, source, scaling(k) * place, ctx, true);
         paint(f, {{0, 0, w * k, h * k}}, false);
         endPass();
-        SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * k * 4);
+        // A GPU may lose its textures: the pixels are kept to make it again. The software
+        // renderer's texture is the snapshot.
+        if (!software_) {
+            pixels.resize(static_cast<std::size_t>(w) * h * k * k);
+            SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * k * 4);
+        }
     }
     targetChanged();
-    return std::make_shared<SdlImage>(w, h, w * k, h * k, std::move(pixels), opaque);
+    auto img = std::make_shared<SdlImage>(w, h, w * k, h * k, std::move(pixels), opaque);
+    if (software_) {
+        if (auto it = snaps_.find(img.get()); it != snaps_.end()) { // an old image's address
+            forgetSnapshot(it->second);
+            snaps_.erase(it);
+        }
+        prepare(target.get());
+        snaps_[img.get()] = {img, target.release(), nextSerial()};
+    }
+    // What the capture drew stays; what nothing shows any more may go.
+    evictTextures();
+    return img;
 }
 
 bool Renderer::renderPixels(const display::Stage& stage, int w, int h, std::vector<Uint8>& out) {
@@ -1250,6 +1401,8 @@ void Renderer::makeTexture(Atlas& a, const ImagePixels& px, int image) {
                                                           x / Atlas::kTile)] = false;
         }
     }
+    // Room for it first, so the budget holds while a screen is drawn, not only after it.
+    evictFor(px.bytes());
     // One pixel layout for every texture: the one the software renderer copies fastest.
     a.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, a.w, a.h);
     if (!a.tex) {
@@ -1277,19 +1430,27 @@ void Renderer::adoptAhead() {
 void Renderer::evictTextures() {
     // Decoded ahead and still not drawn: not needed after all.
     images_.expire(kAheadMs);
-    if (textureBytes_ <= textureBudget_) return;
+    if (evictFor(0)) releaseFreedMemory();
+}
+
+bool Renderer::evictFor(std::size_t incoming) {
+    if (textureBytes_ + incoming <= textureBudget_) return false;
+    // Never what this pass or the frame on screen draws from.
     std::vector<std::map<std::pair<std::string, int>, Atlas>::iterator> idle;
     for (auto it = atlases_.begin(); it != atlases_.end(); ++it)
-        if (it->second.used != pass_ && it->second.tex) idle.push_back(it);
+        if (it->second.used != pass_ && it->second.used != framePass_ && it->second.tex)
+            idle.push_back(it);
     std::sort(idle.begin(), idle.end(),
               [](auto& a, auto& b) { return a->second.used < b->second.used; });
+    bool freed = false;
     for (auto& it : idle) {
-        if (textureBytes_ <= textureBudget_) break;
+        if (textureBytes_ + incoming <= textureBudget_) break;
         SDL_DestroyTexture(it->second.tex);
         textureBytes_ -= it->second.bytes;
         atlases_.erase(it);
+        freed = true;
     }
-    releaseFreedMemory();
+    return freed;
 }
 
 TTF_Font* Renderer::font(int px) {
@@ -1351,9 +1512,10 @@ const Renderer::Snap* Renderer::snapshotTexture(const std::shared_ptr<const disp
     auto it = snaps_.find(img.get());
     if (it != snaps_.end() && it->second.image.lock() == img) return &it->second;
     if (it != snaps_.end()) { // an old image's address, reused
-        SDL_DestroyTexture(it->second.tex);
+        forgetSnapshot(it->second);
         snaps_.erase(it);
     }
+    if (pixels->pixels.empty()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        pixels->pixelWidth, pixels->pixelHeight);
     if (!t) {

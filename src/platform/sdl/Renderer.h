@@ -29,15 +29,16 @@
 
 namespace platform::sdl {
 
-// A snapshot's pixels, kept on the CPU so its texture can be restored. Pixel size is the
-// logical size times the snapshot scale.
+// A snapshot. Pixel size is the logical size times the snapshot scale. On a GPU its pixels are
+// kept on the processor too, so its texture can be made again; the software renderer, which
+// loses no texture, keeps them in the texture alone (until its textures are dropped).
 class SdlImage : public display::Image {
   public:
     SdlImage(int w, int h, int pixelW, int pixelH, std::vector<std::uint32_t> argb, bool opaque)
         : Image(w, h), pixelWidth(pixelW), pixelHeight(pixelH), pixels(std::move(argb)),
           opaque(opaque) {}
     int pixelWidth, pixelHeight;
-    std::vector<std::uint32_t> pixels; // 0xAARRGGBB, row after row
+    mutable std::vector<std::uint32_t> pixels; // 0xAARRGGBB, row after row; may be empty
     bool opaque;
 };
 
@@ -158,6 +159,8 @@ class Renderer : public display::SnapshotRenderer {
         double alpha = 1;
         bool blend = true;
         bool clipped = false;
+        bool rescale = false;      // to be resampled to its shown size once the frame is listed
+        std::uint32_t pending = 0; // 1 + its atlas image in Frame::pending: no texture yet
         SDL_Rect clip{};
         SDL_Rect bounds{};                    // every pixel it may touch
         SDL_Rect cover{};                     // pixels it paints opaque (empty when it blends)
@@ -177,6 +180,7 @@ class Renderer : public display::SnapshotRenderer {
         std::vector<SDL_Vertex> verts;
         std::vector<int> indices;
         std::unordered_map<std::uintptr_t, Shown> shown;
+        std::vector<std::pair<std::string, int>> pending; // atlas images listed, not yet made
         int w = 0, h = 0;
         void clear();
     };
@@ -211,6 +215,13 @@ class Renderer : public display::SnapshotRenderer {
     void addGroup(Pass& p, const display::DisplayObject& group, double alpha,
                   std::vector<Op>& local, std::vector<Op>& out);
     bool finish(Op& op, const Ctx& ctx, int outW, int outH);
+    void useScaled(Op& op, const Scaled& s);
+    SDL_Texture* pendingTexture();
+    // Gives an operation listed before its atlas was a texture that texture.
+    void resolve(Frame& f, Op& op);
+    // Whether a tween runs on it or on a parent of it.
+    static bool animated(const display::DisplayObject& o);
+    void rescale(Op& op);
     void finishKeys(Frame& f);
     std::uint64_t keyOf(Frame& f, Op& op);
 
@@ -231,12 +242,18 @@ class Renderer : public display::SnapshotRenderer {
     void endPass();
     void targetChanged() { clipKnown_ = false; }
     void evictScaled();
+    // Lets go of snapshots whose image is gone; a texture of one is made free.
+    void sweepSnapshots();
+    void releaseTextures();
+    void forgetSnapshot(Snap& snap);
 
     Atlas& atlas(const std::string& file, int image);
     void makeTexture(Atlas& a, const ImagePixels& px, int image);
     // Makes textures of images decoded ahead, a few per frame.
     void adoptAhead();
     void evictTextures();
+    // Lets atlas textures no one draws from now go until `incoming` more bytes fit the budget.
+    bool evictFor(std::size_t incoming);
     const Snap* snapshotTexture(const std::shared_ptr<const display::Image>& img);
     const Scaled* scaled(SDL_Texture* src, std::uint64_t source, SDL_Rect from, int dw, int dh,
                          bool solid, bool make);
@@ -258,12 +275,16 @@ class Renderer : public display::SnapshotRenderer {
     std::map<int, TTF_Font*> fonts_;
     std::set<const display::DisplayObject*> masks_; // masks clip, they are not painted
     std::optional<SDL_Rect> appliedClip_;
-    const display::DisplayObject* cover_ = nullptr; // listing starts there
+    const display::DisplayObject* cover_ = nullptr;   // listing starts there
+    const display::DisplayObject* listing_ = nullptr; // the object whose paint is listed
     bool clipKnown_ = false;
     std::uint64_t pass_ = 0, resets_ = 0, serial_ = 0;
     Frame frames_[2];
     int current_ = 0;
-    SDL_Texture* back_ = nullptr; // a GPU's frame
+    SDL_Texture* back_ = nullptr;        // a GPU's frame
+    SDL_Texture* spareTarget_ = nullptr; // a capture target no snapshot holds any more
+    std::uint64_t framePass_ = 0;        // the pass of the frame last drawn
+    char pendingTag_ = 0;
     std::vector<SDL_Rect> dirty_;
     std::vector<SDL_Vertex> scratch_;
     Stats stats_;
