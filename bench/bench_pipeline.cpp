@@ -5,8 +5,8 @@
 // - DemoPeakRss: the headless demo through every level; the process's peak resident memory.
 // - Rooms: levels 1 to 20 played in the real loop (each room completed, the next prefetched
 //   during its exit zoom and entered, every close-up opened); resident memory after 5 and 20
-//   rooms, the growth per room between them, and the longest pass of the loop while entering a
-//   room (making it, its first frame and its entry zoom) and while leaving one.
+//   rooms, the growth per room between them, and the passes of the loop while entering a room
+//   (the one making it and drawing its first frame; those of its entry zoom) and leaving one.
 // - TutorialWindow: the tutorial in a 1280 x 720 window (the dummy video driver without a
 //   display); resident memory.
 #include "SdlBenchScene.h"
@@ -205,6 +205,9 @@ void BM_Rooms(benchmark::State& state) {
         state.counters["peak_rss_mb"] = r.peakMb;
         state.counters["longest_entry_ms"] = kv["longest_entry_ms"];
         state.counters["longest_exit_ms"] = kv["longest_exit_ms"];
+        state.counters["median_entry_pass_ms"] = kv["median_entry_pass_ms"];
+        state.counters["longest_entry_pass_ms"] = kv["longest_entry_pass_ms"];
+        state.counters["median_zoom_frame_ms"] = kv["median_zoom_frame_ms"];
     }
     std::filesystem::remove_all(dir);
 }

@@ -93,11 +93,12 @@ void zoomFrames(platform::sdl::SdlHost& host, double ms) {
     host.stage().removeChild(dot);
 }
 
-// The longest passes of the real loop around a change of room: `leave` starts it (the room's
+// The passes of the real loop around a change of room: `leave` starts it (the room's
 // completion, or the first room's entry), the loop runs until the new room's entry zoom is over.
 struct Passes {
-    double leaving = 0;  // from the completion to the new room (the exit zoom)
-    double entering = 0; // the pass that makes the new room and those of its entry zoom
+    std::vector<double> leaving;  // from the completion to the new room (the exit zoom)
+    double entry = 0;             // the pass that made the new room and drew its first frame
+    std::vector<double> entering; // the passes of its entry zoom after that
 };
 Passes changeRoom(platform::sdl::SdlHost& host, engine::Game& game,
                   const std::function<void()>& leave) {
@@ -107,21 +108,33 @@ Passes changeRoom(platform::sdl::SdlHost& host, engine::Game& game,
     double enteredAt = 0;
     display::Lifetime owner;
     display::delayedCall(owner, 50, leave);
+    std::uint64_t first = host.passes();
     host.run([&] {
         double last = host.lastPassMs();
+        if (host.passes() == first + 1) return; // the pass before the loop's first is not its
         if (!entered && game.currentRoom != before) {
             entered = true;
             enteredAt = nowMs();
-            p.entering = last; // that pass made the room and drew its first frame
+            p.entry = last;
         } else if (entered) {
-            p.entering = std::max(p.entering, last);
+            p.entering.push_back(last);
             // The entry zoom lasts 800 ms; a few frames more show the room at rest.
             if (nowMs() - enteredAt > 1000) host.requestQuit();
         } else {
-            p.leaving = std::max(p.leaving, last);
+            p.leaving.push_back(last);
         }
     });
     return p;
+}
+
+double longest(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+double medianOf(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 int rooms(const std::filesystem::path& assets, int n) {
@@ -132,6 +145,7 @@ int rooms(const std::filesystem::path& assets, int n) {
     host.renderPixels(960, 540, px);
     g.main->gotoGame();
     double longestEntry = 0, longestExit = 0;
+    std::vector<double> entries, zoomPasses;
     for (int i = 0; i < n; ++i) {
         int level = i + 1;
         auto& game = *g.main->game;
@@ -145,10 +159,16 @@ int rooms(const std::filesystem::path& assets, int n) {
             // Completing the room: its exit zoom prefetches the next, which it then enters.
             p = changeRoom(host, game, [&] { game.room->roomReady(); });
         }
-        longestEntry = std::max(longestEntry, p.entering);
-        if (i > 0) longestExit = std::max(longestExit, p.leaving);
-        std::printf("entry %d level %d leaving_ms %.1f entering_ms %.1f real %d\n", i + 1, level,
-                    p.leaving, p.entering, museum::rooms::hasRoom(level) ? 1 : 0);
+        double entering = std::max(p.entry, longest(p.entering));
+        longestEntry = std::max(longestEntry, entering);
+        if (i > 0) longestExit = std::max(longestExit, longest(p.leaving));
+        entries.push_back(p.entry);
+        zoomPasses.insert(zoomPasses.end(), p.entering.begin(), p.entering.end());
+        if (i > 0) zoomPasses.insert(zoomPasses.end(), p.leaving.begin(), p.leaving.end());
+        std::printf("entry %d level %d leaving_ms %.1f entry_pass_ms %.1f entering_ms %.1f "
+                    "zoom_frame_median_ms %.1f real %d\n",
+                    i + 1, level, longest(p.leaving), p.entry, entering, medianOf(p.entering),
+                    museum::rooms::hasRoom(level) ? 1 : 0);
         auto& room = *game.room;
         for (int k = 1; k <= static_cast<int>(room.closeups.size()); ++k) {
             room.openCloseup(k);
@@ -158,7 +178,10 @@ int rooms(const std::filesystem::path& assets, int n) {
         host.renderPixels(960, 540, px);
         std::printf("room %d rss_mb %.1f\n", i + 1, rssMb());
     }
-    std::printf("longest_entry_ms %.1f\nlongest_exit_ms %.1f\n", longestEntry, longestExit);
+    std::printf("longest_entry_ms %.1f\nlongest_exit_ms %.1f\nmedian_entry_pass_ms %.1f\n"
+                "longest_entry_pass_ms %.1f\nmedian_zoom_frame_ms %.1f\n",
+                longestEntry, longestExit, medianOf(entries), longest(entries),
+                medianOf(zoomPasses));
     return 0;
 }
 
