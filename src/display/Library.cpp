@@ -2,6 +2,7 @@
 
 #include "display/Trace.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,9 +14,69 @@ Library& Library::main() {
     return lib;
 }
 
+namespace {
+
+// Reads and checks one manifest; throws as Library::load does.
+std::shared_ptr<const Manifest> readManifest(const std::filesystem::path& dir,
+                                             const std::string& name) {
+    // Names come from code and data; keep them to plain file names inside the art folder.
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos ||
+        name.find("..") != std::string::npos)
+        throw std::runtime_error("bad picture name '" + name + "'");
+    auto file = dir / (name + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + ": cannot open manifest");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto m = std::make_shared<Manifest>(parseManifest(ss.str(), file.string()));
+    for (std::size_t i = 0; i < m->atlases.size(); ++i)
+        if (!std::filesystem::exists(dir / m->atlases[i]))
+            throw std::runtime_error((dir / m->atlases[i]).string() +
+                                     ": atlas missing (needed by " + file.string() + ")");
+    return m;
+}
+
+} // namespace
+
+Library::~Library() {
+    finishPreload();
+}
+
+void Library::finishPreload() {
+    if (preloader_.joinable()) preloader_.join();
+    preloading_.clear();
+}
+
+void Library::clearCache() {
+    finishPreload();
+    preloaded_.clear();
+    cache_.clear();
+    recent_.clear();
+}
+
 void Library::setDirectory(std::filesystem::path dir) {
-    dir_ = std::move(dir);
     clearCache();
+    dir_ = std::move(dir);
+}
+
+void Library::preload(std::vector<std::string> names) {
+    finishPreload();
+    preloaded_.clear();
+    std::erase_if(names, [this](const std::string& n) {
+        auto it = cache_.find(n);
+        return it != cache_.end() && !it->second.expired();
+    });
+    if (names.empty()) return;
+    preloading_ = names;
+    preloader_ = std::thread([this, dir = dir_, names = std::move(names)] {
+        for (const auto& n : names) {
+            try {
+                preloaded_[n] = readManifest(dir, n);
+            } catch (const std::exception&) {
+                // load() reads it again and says what is wrong.
+            }
+        }
+    });
 }
 
 bool Library::has(const std::string& name) const {
@@ -25,20 +86,17 @@ bool Library::has(const std::string& name) const {
 std::shared_ptr<const Manifest> Library::load(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end())
         if (auto m = it->second.lock()) return m;
-    // Names come from code and data; keep them to plain file names inside the art folder.
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos ||
-        name.find("..") != std::string::npos)
-        throw std::runtime_error("bad picture name '" + name + "'");
-    auto file = dir_ / (name + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot open manifest");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto m = std::make_shared<Manifest>(parseManifest(ss.str(), file.string()));
-    for (std::size_t i = 0; i < m->atlases.size(); ++i)
-        if (!std::filesystem::exists(dir_ / m->atlases[i]))
-            throw std::runtime_error((dir_ / m->atlases[i]).string() +
-                                     ": atlas missing (needed by " + file.string() + ")");
+    // Being read ahead: wait for it. (What the thread has read is looked at only once it is done.)
+    if (std::find(preloading_.begin(), preloading_.end(), name) != preloading_.end())
+        finishPreload();
+    std::shared_ptr<const Manifest> m;
+    auto it = preloader_.joinable() ? preloaded_.end() : preloaded_.find(name);
+    if (it != preloaded_.end()) {
+        m = std::move(it->second);
+        preloaded_.erase(it);
+    } else {
+        m = readManifest(dir_, name);
+    }
     cache_[name] = m;
     recent_.push_back(m);
     if (recent_.size() > kRecent) recent_.pop_front();

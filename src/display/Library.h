@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace display {
 
@@ -23,15 +25,17 @@ class Library {
     bool has(const std::string& name) const;
     // Throws std::runtime_error naming the file when the manifest is missing or corrupt.
     std::shared_ptr<const Manifest> load(const std::string& name);
+    // Reads and parses these manifests on a thread of their own, so that loading them later
+    // (building a room whose exit zoom is running) costs nothing. Those that fail are left to
+    // load(), which reports them. Replaces what an earlier call read and nothing took.
+    void preload(std::vector<std::string> names);
     // The picture as a tree of named objects; a missing or broken one gives an empty picture
     // of that name and a trace line, never a failure.
     std::unique_ptr<Picture> create(const std::string& name);
     // The file an atlas of a loaded manifest lives in.
     std::filesystem::path atlasPath(const Manifest& m, int atlas) const;
-    void clearCache() {
-        cache_.clear();
-        recent_.clear();
-    }
+    void clearCache();
+    ~Library();
     // Manifests kept though no picture holds them.
     static constexpr std::size_t kRecent = 8;
 
@@ -39,6 +43,11 @@ class Library {
     std::filesystem::path dir_;
     std::map<std::string, std::weak_ptr<const Manifest>> cache_;
     std::deque<std::shared_ptr<const Manifest>> recent_; // newest last
+    // The preloading thread and what it has read (only it writes `preloaded_` while it runs).
+    void finishPreload();
+    std::thread preloader_;
+    std::vector<std::string> preloading_;
+    std::map<std::string, std::shared_ptr<const Manifest>> preloaded_;
 };
 
 // Builds display objects for a manifest node and everything below it.

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "billing/SDKManager.h"
+#include "display/Library.h"
 #include "display/Prefetch.h"
 #include "engine/Intro.h"
 #include "engine/Inventory.h"
@@ -68,9 +69,16 @@ void Game::gotoRoom(int level) {
 }
 
 void Game::prefetchLevel(int level) {
+    if (!museum::rooms::hasRoom(level)) return;
     // Every state: a room's set-up may show others than the drawing's first.
-    if (museum::rooms::hasRoom(level))
-        display::prefetchPicture("Room" + std::to_string(level), true);
+    const std::string room = "Room" + std::to_string(level);
+    display::prefetchPicture(room, true);
+    // Its close-ups are built with it: their manifests are read meanwhile.
+    auto& lib = display::Library::main();
+    std::vector<std::string> closeups;
+    for (int k = 1; k <= kMaxCloseups && lib.has("Closeup" + room + "_" + std::to_string(k)); ++k)
+        closeups.push_back("Closeup" + room + "_" + std::to_string(k));
+    lib.preload(std::move(closeups));
 }
 
 void Game::gotoNextRoom() {

@@ -27,8 +27,10 @@ class Game : public display::DisplayObject {
 
     void gotoRoom(int level = 1);
     void gotoNextRoom();
-    // Has the pictures a level's room shows on entry decoded ahead (its stand-in has none).
+    // Has the pictures a level's room shows on entry decoded ahead (its stand-in has none), and
+    // the manifests of its close-ups (CloseupRoom<level>_<k>) read.
     void prefetchLevel(int level);
+    static constexpr int kMaxCloseups = 12;
     std::vector<int>& getCurAnswerState() { return _curAnswerState; }
     void passAnswer(unsigned i);
     void getAnswer(unsigned i);

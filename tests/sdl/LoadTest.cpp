@@ -97,3 +97,31 @@ TEST_F(Load, TexturesNotDrawnLatelyGoBeyondTheBudget) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Load, PicturesHiddenUnderAnOpaqueOneAreNotDecoded) {
+    // The notice, shrunk so it no longer covers the whole screen, over a smaller scene.
+    auto scene = [](SdlHost& host, bool under) {
+        if (under) {
+            auto& s = show(host, "SampleScene");
+            s.scaleX = s.scaleY = 0.5;
+            s.x = 240;
+            s.y = 135;
+        }
+        auto& cover = show(host, "GameAdvice");
+        cover.scaleX = cover.scaleY = 0.9;
+        cover.x = 48;
+        cover.y = 27;
+    };
+    SdlHost alone(headless());
+    scene(alone, false);
+    Pixels expected = shot(alone);
+    SdlHost host(headless());
+    scene(host, true);
+    Pixels p = shot(host);
+    EXPECT_EQ(host.imagesDecoded(), alone.imagesDecoded());
+    EXPECT_EQ(p.rgba, expected.rgba);
+}
+
+} // namespace

@@ -566,3 +566,39 @@ TEST_F(Render, AWindowFollowsAResize) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Render, ASoftwareSnapshotIsItsTextureAloneAndFadesAsOne) {
+    SdlHost host(headless());
+    ASSERT_TRUE(host.softwareRenderer());
+    auto& stage = host.stage();
+    stage.addChild(std::make_unique<FillRect>(960, 540, 0xffffff));
+    auto& src = stage.addChild(std::make_unique<display::DisplayObject>());
+    src.addChild(std::make_unique<FillRect>(100, 100, 0x0000ff));
+    auto& snap = stage.addChild(std::make_unique<display::Snapshot>(src, 100, 100, 0x000000));
+    src.visible = false;
+    auto* img = dynamic_cast<const platform::sdl::SdlImage*>(snap.image.get());
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(img->pixels.empty()) << "no copy on the processor";
+    // Zoomed and faded, as a room's shot on entry.
+    snap.scaleX = snap.scaleY = 1.5;
+    snap.alpha = 0.5;
+    onePass(host);
+    for (const Pixels& p : {shot(host), frame(host)}) {
+        Rgb c = p.at(p.w * 70 / 960, p.h * 70 / 540);
+        EXPECT_TRUE(c.near({128, 128, 255}, 2)) << c;
+    }
+    // Once its image is gone, its texture makes the next shot of that size.
+    auto textures = host.textureCount();
+    stage.removeChild(snap);
+    src.visible = true;
+    auto& again = stage.addChild(std::make_unique<display::Snapshot>(src, 100, 100, 0x000000));
+    src.visible = false;
+    EXPECT_LE(host.textureCount(), textures);
+    Pixels p = shot(host);
+    EXPECT_TRUE(p.at(50, 50).near({0, 0, 255}, 0)) << p.at(50, 50);
+    (void)again;
+}
+
+} // namespace
