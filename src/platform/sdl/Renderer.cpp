@@ -1185,6 +1185,10 @@ const std::vector<SDL_Rect>& Renderer::drawFrame(const display::Stage& stage, in
     current_ ^= 1;
     evictScaled();
     endPass();
+    // A spare target serves a room's entry shot, taken in the pass its exit shot goes: it is not
+    // kept for later.
+    if (spareTarget_) SDL_DestroyTexture(spareTarget_);
+    spareTarget_ = nullptr;
     evictTextures();
     adoptAhead();
     if (!dirty_.empty()) ++stats_.frames;

@@ -282,7 +282,7 @@ class Renderer : public display::SnapshotRenderer {
     Frame frames_[2];
     int current_ = 0;
     SDL_Texture* back_ = nullptr;        // a GPU's frame
-    SDL_Texture* spareTarget_ = nullptr; // a capture target no snapshot holds any more
+    SDL_Texture* spareTarget_ = nullptr; // a capture target no snapshot holds now (within a pass)
     std::uint64_t framePass_ = 0;        // the pass of the frame last drawn
     char pendingTag_ = 0;
     std::vector<SDL_Rect> dirty_;
