@@ -24,7 +24,10 @@ CloseupRoom18_3::CloseupRoom18_3(engine::Room& r)
           "pinkAlcho", "blueAlcho", "pinkMix", "blueMix", "gelMix", "tubesReadyBtn", "potMixBtn",
           "mixPot", "potReadyBtn", "hidenPot"});
     for (int n = 1; n <= 4; ++n) {
-        get<TextField>("d" + std::to_string(n)).text = "0";
+        // The wheels' figures are the tap targets (text takes no taps by default).
+        auto& wheel = get<TextField>("d" + std::to_string(n));
+        wheel.text = "0";
+        wheel.mouseEnabled = true;
         onClick("d" + std::to_string(n), [this, n] { digit(n); });
     }
 
@@ -55,6 +58,7 @@ CloseupRoom18_3::CloseupRoom18_3(engine::Room& r)
         if (!holding("ItemGelPot")) return;
         Inventory::_instance->removeItemOfType("ItemGelPot");
         hide({"gelEmpty"});
+        room.hide({"rackTube"});
         show({"gelMix"});
         SoundManager::doPlay("SFXRoom18Pouring");
         completion();

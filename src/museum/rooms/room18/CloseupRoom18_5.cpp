@@ -16,6 +16,7 @@ CloseupRoom18_5::CloseupRoom18_5(engine::Room& r)
         app::SoundManager::doPlay("SFXRoom18Pouring");
         Inventory::_instance->removeItemOfType("ItemTubeWater");
         water.alpha = 1;
+        room.show({"flaskWater"});
         passAnswer(4);
     });
 }
