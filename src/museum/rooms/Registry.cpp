@@ -12,6 +12,7 @@
 #include "museum/rooms/Room18.h"
 #include "museum/rooms/Room19.h"
 #include "museum/rooms/Room2.h"
+#include "museum/rooms/Room20.h"
 #include "museum/rooms/Room3.h"
 #include "museum/rooms/Room4.h"
 #include "museum/rooms/Room5.h"
@@ -38,7 +39,7 @@ const std::map<int, RoomMaker>& roomTable() {
         {5, make<Room5>},   {6, make<Room6>},   {7, make<Room7>},   {8, make<Room8>},
         {9, make<Room9>},   {10, make<Room10>}, {11, make<Room11>}, {12, make<Room12>},
         {13, make<Room13>}, {14, make<Room14>}, {15, make<Room15>}, {16, make<Room16>},
-        {17, make<Room17>}, {18, make<Room18>}, {19, make<Room19>},
+        {17, make<Room17>}, {18, make<Room18>}, {19, make<Room19>}, {20, make<Room20>},
     };
     return table;
 }

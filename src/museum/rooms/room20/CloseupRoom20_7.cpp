@@ -1,0 +1,8 @@
+#include "museum/rooms/room20/CloseupRoom20_7.h"
+
+namespace museum::rooms::room20 {
+
+CloseupRoom20_7::CloseupRoom20_7(engine::Room& r)
+    : Closeup(r, display::Library::main().create("CloseupRoom20_7")) {}
+
+} // namespace museum::rooms::room20
