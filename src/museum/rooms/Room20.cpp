@@ -38,12 +38,15 @@ Room20::Room20()
 
 Room20::~Room20() {
     if (instance == this) instance = nullptr;
+    // Left with the helicopter waiting: its engine does not follow the player to the menu.
+    if (heliCalled_ && !over()) SoundManager::doStop("SFXRoom20Heli");
 }
 
 void Room20::setUp() {
     auto& heli = get("heliAnim");
     heli.visible = false;
     heli.gotoAndStop(1);
+    heliY_ = heli.y;
     hide({"smokeOnFire", "smokeGrenade", "statueOpen", "fuse", "siara", "boxOpen", "windowOpen",
           "windowOpenLight", "airConOpen", "airConEmpty", "cageOpen", "cageLightOff"});
     auto map = display::Library::main().create("StarMapRoom20");
@@ -127,9 +130,18 @@ void Room20::exitRoom() {
     heli.visible = true;
     heli.gotoAndPlay(1);
     SoundManager::doPlay("SFXRoom20Heli", 0, 9999);
-    get<DisplayObject>("heliAnim/heliBtn")
-        .addEventListener(
-            display::ev::click, [this](display::Event&) { ladder(); }, this);
+    // It flies down to the skylight, then lets its ladder down to the floor; the ladder takes
+    // taps once it hangs there.
+    auto& rope = get("heliAnim/heliBtn");
+    rope.scaleY = 0.05;
+    rope.mouseEnabled = false;
+    heli.y = heliY_ - kHeliDrop;
+    display::tweenTo(heli, kHeliFlightMs, {.y = heliY_}, {.onFinish = [this, &rope] {
+                         display::tweenTo(rope, kLadderMs, {.scaleY = 1},
+                                          {.onFinish = [&rope] { rope.mouseEnabled = true; }});
+                     }});
+    rope.addEventListener(
+        display::ev::click, [this](display::Event&) { ladder(); }, this);
 }
 
 void Room20::ladder() {

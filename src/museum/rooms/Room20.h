@@ -33,8 +33,12 @@ class Room20 : public engine::RoomOf<Room20>, public engine::Room20Hooks {
   private:
     void ladder();
 
+    static constexpr double kHeliDrop = 260; // how far above its place it appears
+    static constexpr display::Ms kHeliFlightMs = 2400, kLadderMs = 1200;
+
     display::Picture* starMap_ = nullptr;
     bool heliCalled_ = false;
+    double heliY_ = 0; // where the helicopter hovers, as drawn
 };
 
 } // namespace museum::rooms

@@ -7,6 +7,9 @@ namespace museum::rooms::room20 {
 class CloseupRoom20_2 : public engine::Closeup {
   public:
     explicit CloseupRoom20_2(engine::Room& room);
+
+  private:
+    void unitClicked();
 };
 
 } // namespace museum::rooms::room20
