@@ -316,6 +316,12 @@ TEST(Room20, TheFinishedHookFishesTheKeyFromTheChimney) {
     l.tapRoom("komin");
     EXPECT_TRUE(l.obj("komin").visible);
     EXPECT_FALSE(l.item("ItemKeyRoom20"));
+    // The rope tied to the bent hook in the bar finishes it.
+    l.give("ItemRopeRoom20");
+    l.hold("ItemHookReady");
+    l.h.tap(*l.item("ItemRopeRoom20"));
+    EXPECT_FALSE(l.item("ItemHookReady"));
+    EXPECT_FALSE(l.item("ItemRopeRoom20"));
     l.hold("ItemHookComplete");
     l.tapRoom("komin");
     EXPECT_FALSE(l.obj("komin").visible);
@@ -324,7 +330,7 @@ TEST(Room20, TheFinishedHookFishesTheKeyFromTheChimney) {
     EXPECT_EQ(l.step(5), -1);
 }
 
-TEST(Room20, OnlyTheCaneOpensTheBoxAndItsNextPressGivesBoth) {
+TEST(Room20, OnlyTheCaneOpensTheBoxWhoseFuseAndSulfurMakeTheFlare) {
     Level20 l;
     l.tapRoom("boxBtn");
     l.hold("ItemHook");
@@ -345,6 +351,15 @@ TEST(Room20, OnlyTheCaneOpensTheBoxAndItsNextPressGivesBoth) {
         EXPECT_FALSE(l.obj(gone).visible) << gone;
     EXPECT_TRUE(l.obj("boxOpen").visible);
     EXPECT_EQ(l.step(10), -1);
+    // With the tube they make the flare.
+    l.hold("ItemTube");
+    l.h.tap(*l.item("ItemSulfur"));
+    l.hold("ItemTubeSulfur");
+    l.h.tap(*l.item("ItemFuseRoom20"));
+    l.h.advance(700);
+    EXPECT_TRUE(l.item("ItemTubeSulfurFuse"));
+    for (const char* gone : {"ItemTube", "ItemSulfur", "ItemTubeSulfur", "ItemFuseRoom20"})
+        EXPECT_FALSE(l.item(gone)) << gone;
 }
 
 // The necklaces' turns add up: any order of the same five taps lines the pendants up.
