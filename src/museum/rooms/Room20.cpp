@@ -64,7 +64,7 @@ void Room20::itemClicked(display::Event& e) {
         if (held != "ItemHookComplete") return;
         auto& komin = get<DisplayObject>("komin");
         komin.visible = false;
-        Inventory::_instance->removeItemOfType("ItemHookComplete");
+        Inventory::_instance->removeItemOfType("ItemHookComplete"); // first: its slot takes the key
         giveFrom("ItemKeyRoom20", komin);
         passAnswer(5);
     } else if (name == "boxBtn") {
