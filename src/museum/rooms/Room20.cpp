@@ -11,6 +11,8 @@
 #include "museum/rooms/room20/CloseupRoom20_6.h"
 #include "museum/rooms/room20/CloseupRoom20_7.h"
 
+#include <utility>
+
 namespace museum::rooms {
 
 using app::SoundManager;
@@ -132,15 +134,16 @@ void Room20::exitRoom() {
     SoundManager::doPlay("SFXRoom20Heli", 0, 9999);
     // It flies down to the skylight, then lets its ladder down to the floor; the ladder takes
     // taps once it hangs there.
-    auto& rope = get("heliAnim/heliBtn");
-    rope.scaleY = 0.05;
-    rope.mouseEnabled = false;
+    auto& hanging = get("heliAnim/heliBtn");
+    hanging.scaleY = 0.05;
+    hanging.mouseEnabled = false;
     heli.y = heliY_ - kHeliDrop;
-    display::tweenTo(heli, kHeliFlightMs, {.y = heliY_}, {.onFinish = [this, &rope] {
-                         display::tweenTo(rope, kLadderMs, {.scaleY = 1},
-                                          {.onFinish = [&rope] { rope.mouseEnabled = true; }});
+    display::tweenTo(heli, kHeliFlightMs, {.y = heliY_}, {.onFinish = [&hanging] {
+                         display::tweenTo(
+                             hanging, kLadderMs, {.scaleY = 1},
+                             {.onFinish = [&hanging] { hanging.mouseEnabled = true; }});
                      }});
-    rope.addEventListener(
+    hanging.addEventListener(
         display::ev::click, [this](display::Event&) { ladder(); }, this);
 }
 
