@@ -9,6 +9,7 @@
 #include "museum/rooms/room20/CloseupRoom20_6.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using display::DisplayObject;
@@ -485,4 +486,51 @@ TEST(Room20Closeups, SentBeforeTheFlareIsDownTheRadioCallsNoHelicopter) {
     EXPECT_EQ(l.step(20), 0);
     EXPECT_FALSE(l.room().helicopterCalled());
     EXPECT_TRUE(l.radio().shown());
+}
+
+TEST(Room20Closeups, APieceHeldWhenTheWindowClosesLandsOnTheGridAndLeavingFiresNothing) {
+    {
+        // Back (the system key) while a piece is held half way: it lands on its nearest cell.
+        Level20 l;
+        l.keyIn();
+        const auto p = *l.h.stage.tapPoint(l.piece(7));
+        const double cell = l.boardToStage({C, 0}).x - l.boardToStage({0, 0}).x;
+        l.h.stage.pointerDown(p.x, p.y);
+        for (int i = 1; i <= 10; ++i)
+            l.h.stage.pointerMove(p.x - 1.4 * cell * i / 10, p.y); // 1.4 cells to the left
+        l.room().goBack();
+        EXPECT_FALSE(l.window().shown());
+        EXPECT_EQ(l.at(7).x, 1 * C);
+        EXPECT_EQ(l.piece(7).x, 1 * C);
+        l.h.stage.pointerUp(p.x, p.y);
+        EXPECT_EQ(l.at(7).x, 1 * C);
+    }
+    // The window's half second and the radio's view closing: the level left meanwhile, nothing
+    // fires into the gone room.
+    for (bool window : {true, false}) {
+        SCOPED_TRACE(window ? "window" : "radio");
+        Level20 l;
+        if (window) {
+            l.keyIn();
+            for (auto [n, dx, dy] : {std::tuple{7, -2, 0},
+                                     {4, 0, -1},
+                                     {5, -3, 0},
+                                     {3, 0, 1},
+                                     {4, 1, 0},
+                                     {6, 0, -2},
+                                     {2, 1, 0},
+                                     {5, 0, 1}})
+                l.drag(n, dx * C, dy * C);
+            ASSERT_TRUE(l.window().solved);
+        } else {
+            l.tapRoom("closeup_btn_6");
+            l.tapIn(6, "radioBtn");
+            l.turnCircuit(CloseupRoom20_6::kJoined);
+        }
+        const int safe = l.plays("SFXRoom3Safe");
+        l.h.main->game->gotoRoom(3);
+        l.h.advance(1000);
+        EXPECT_EQ(Room20::_instance, nullptr);
+        EXPECT_EQ(l.plays("SFXRoom3Safe"), safe);
+    }
 }
