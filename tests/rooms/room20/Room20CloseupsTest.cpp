@@ -534,3 +534,37 @@ TEST(Room20Closeups, APieceHeldWhenTheWindowClosesLandsOnTheGridAndLeavingFiresN
         EXPECT_EQ(l.plays("SFXRoom3Safe"), safe);
     }
 }
+
+TEST(Room20Closeups, NothingToTapLiesUnderTheBarsButtonsOrTheBackButton) {
+    Level20 l;
+    // Measured shown, as they will be when they count.
+    auto clear = [](DisplayObject& o) {
+        std::vector<std::pair<DisplayObject*, bool>> shown;
+        for (DisplayObject* p = &o; p; p = p->parent()) {
+            shown.emplace_back(p, p->visible);
+            p->visible = true;
+        }
+        const auto b = o.bounds();
+        for (auto& [p, was] : shown)
+            p->visible = was;
+        EXPECT_GT(b.w, 0) << o.name;
+        const bool bar = b.x + b.w <= 796 || b.y >= 272;
+        const bool back = b.x >= 110 || b.y + b.h <= 434;
+        return bar && back;
+    };
+    using S = std::vector<std::string>;
+    const std::vector<std::pair<int, S>> hotspots = {
+        {3,
+         {"rope", "codeBtn", "teleBtn", "viewBtn", "code/b0", "code/b9", "code/a0", "code/a9",
+          "telescope/lensBtn", "telescope/l1", "telescope/l3"}},
+        {4,
+         {"puzzle/pieces/p3", "puzzle/pieces/p8", "puzzle/pieces/p2", "puzzle/reset", "bulbBtn",
+          "switchBtn", "goatLeg", "tube", "penPaper"}},
+        {6, {"radioBtn", "c1", "c2", "electricity", "puzzle/s1", "puzzle/s4", "puzzle/s11"}},
+    };
+    for (auto& [k, names] : hotspots)
+        for (auto& name : names)
+            EXPECT_TRUE(clear(l.in(k, name))) << k << " " << name;
+    for (int s = 1; s <= CloseupRoom20_3::kStars; ++s)
+        EXPECT_TRUE(clear(l.in(3, "view/stars/s" + std::to_string(s)))) << "s" << s;
+}
