@@ -135,7 +135,6 @@ TEST(Room20Closeups, TheRopeAndTheDialsKeepTheLastTwoDigitsOfEachRow) {
         {"b6b7a3a5", true},    {"a5a3b7b6", true},
         {"b6b6b7a3a5", true},  // the third tap replaces the first place: 7 and 6
         {"b6b7b7a3a5", false}, // 7 and 7
-        {"b6b7a3a5a5", false}, // 5 and 5 after the set
         {"b7b6a5a4", false},   {"b0b0a0a0", false}, // as found: never the solution
     };
     for (auto& c : cases) {
@@ -143,20 +142,17 @@ TEST(Room20Closeups, TheRopeAndTheDialsKeepTheLastTwoDigitsOfEachRow) {
         t.tapRoom("closeup_btn_3");
         t.tapIn(3, "codeBtn");
         EXPECT_TRUE(t.in(3, "code").visible);
-        if (c.taps == "b6b7a3a5a5") {
-            // The set numbers lock the dials: the fifth tap lands on nothing that reacts.
-            t.dial("b6b7a3a5");
-            const int clicks = t.plays("SFXRoom3BoxClick");
-            EXPECT_FALSE(t.tappable(t.in(3, "code/a5")));
-            t.clickOn(t.in(3, "code/a5"));
-            EXPECT_EQ(t.plays("SFXRoom3BoxClick"), clicks);
-            EXPECT_TRUE(t.table().codeDone);
-            continue;
-        }
         t.dial(c.taps);
         EXPECT_EQ(t.table().codeDone, c.done) << c.taps;
         EXPECT_EQ(t.step(15), c.done ? -1 : 0) << c.taps;
         EXPECT_EQ(t.plays("SFXRoom16Statue"), c.done ? 1 : 0) << c.taps;
+        if (!c.done) continue;
+        // Set, the dials lock: a further tap lands on nothing that reacts.
+        const int clicks = t.plays("SFXRoom3BoxClick");
+        EXPECT_FALSE(t.tappable(t.in(3, "code/a4")));
+        t.clickOn(t.in(3, "code/a4"));
+        EXPECT_EQ(t.plays("SFXRoom3BoxClick"), clicks);
+        EXPECT_TRUE(t.table().codeDone);
     }
     // Each row's two markers stand on its two values.
     Level20 m;
