@@ -46,5 +46,5 @@ foreach(target bridge_status save_file script)
     COMMAND ${PROJECT_SOURCE_DIR}/fuzz/smoke.sh ${fuzz_build}/bin/fuzz_${target}
             ${PROJECT_SOURCE_DIR}/fuzz/corpus/${target} ${CMAKE_BINARY_DIR}/fuzz-runs/${target}
             ${MR_FUZZ_SECONDS} ${dict})
-  set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 300)
+  set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 300 COST 800)
 endforeach()

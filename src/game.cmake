@@ -5,3 +5,5 @@ file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
 add_library(mr_game STATIC ${game_sources})
 target_link_libraries(mr_game PUBLIC mr_display mr_platform mr_services)
 mr_game_target(mr_game)
+mr_optimise(mr_game -Og)
+mr_precompile(mr_game)

@@ -5,3 +5,5 @@ file(GLOB sdl_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl
 add_library(mr_sdl STATIC ${sdl_sources})
 target_link_libraries(mr_sdl PUBLIC mr_display mr_platform PRIVATE PkgConfig::MR_SDL2 PkgConfig::MR_PNG)
 mr_game_target(mr_sdl)
+mr_optimise(mr_sdl -Og)
+mr_precompile(mr_sdl)

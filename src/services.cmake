@@ -14,7 +14,10 @@ add_library(mr_services STATIC
 target_link_libraries(mr_services PUBLIC mr_display mr_platform)
 target_compile_definitions(mr_services PRIVATE MR_EXTENSION_ID="${MR_EXTENSION_ID}")
 mr_game_target(mr_services)
+mr_optimise(mr_services -Og)
+mr_precompile(mr_services)
 
 add_library(mr_simulator STATIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/services/ServiceSimulator.cpp)
 target_link_libraries(mr_simulator PUBLIC mr_services mr_display mr_platform)
 mr_game_target(mr_simulator)
+mr_optimise(mr_simulator -Og)
