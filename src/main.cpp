@@ -1,5 +1,6 @@
 // The command line: builds the platform, starts the game, runs the loop, a script or the demo.
 #include "app/Main.h"
+#include "app/Demo.h"
 #include "app/SoundManager.h"
 #include "billing/SDKManager.h"
 #include "com/qiv/sdk/extension/QivSDKInterface.h"
@@ -101,31 +102,6 @@ std::filesystem::path assetDir(const char* argv0) {
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0);
     return exe.parent_path().parent_path() / "assets";
-}
-
-// The walkthrough scripts in level order; for levels after the first only the part after the
-// "# walkthrough" line, since the demo enters each level from the one before.
-std::vector<std::pair<int, std::string>> demoScripts(const std::filesystem::path& dir) {
-    std::vector<std::pair<int, std::string>> out;
-    for (int level = 1; level <= 20; ++level) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%02d.tap", level);
-        std::ifstream in(dir / name);
-        if (!in) in.open(dir / "standin.tap");
-        if (!in) continue;
-        std::stringstream body;
-        std::string line;
-        bool on = level == 1;
-        while (std::getline(in, line)) {
-            if (!on) {
-                on = line.rfind("# walkthrough", 0) == 0;
-                continue;
-            }
-            body << line << "\n";
-        }
-        out.emplace_back(level, body.str());
-    }
-    return out;
 }
 
 // The per-user data folder, where SDL would put it on this platform.
@@ -244,36 +220,17 @@ int run(const Args& args, const char* argv0) {
                 hooks.tapPauseMs = 700;
             }
             platform::ScriptRunner runner(host->stage(), hooks);
-            for (auto& [level, text] : demoScripts(assets / "playthrough")) {
-                // Between levels the game may ask for a rating or show an advert: the demo
-                // player declines the one and closes the other.
-                std::string prelude;
-                if (level > 1) {
-                    prelude = "wait 1000\n";
-                    for (const char* pop : {"RatePanel", "AdCard"})
-                        if (auto* o = runner.resolve(pop);
-                            o && platform::ScriptRunner::visibleOnStage(*o))
-                            prelude += std::string("tap ") +
-                                       (std::string(pop) == "RatePanel" ? "btn_close" : "AdClose") +
-                                       "\n";
-                }
-                std::istringstream pre(prelude);
-                runner.run(pre);
-                std::istringstream in(text);
-                auto r = runner.run(in);
-                if (!r.ok) {
-                    std::cerr << "demo level " << level << ", line " << r.line << ": " << r.reason
-                              << "\n";
-                    rc = 1;
-                    break;
-                }
-                if (r.quit) break;
-                if (!watch) {
-                    char name[32];
-                    std::snprintf(name, sizeof name, "level%02d.png", level);
-                    if (!host->saveShot(shots / name))
-                        std::cerr << "museum: cannot write " << (shots / name).string() << "\n";
-                }
+            auto r = app::demo::play(runner, assets / "playthrough", [&](int level) {
+                if (watch) return;
+                char name[32];
+                std::snprintf(name, sizeof name, "level%02d.png", level);
+                if (!host->saveShot(shots / name))
+                    std::cerr << "museum: cannot write " << (shots / name).string() << "\n";
+            });
+            if (!r.script.ok) {
+                std::cerr << "demo level " << r.level << ", line " << r.script.line << ": "
+                          << r.script.reason << "\n";
+                rc = 1;
             }
         } else {
             host->run();
