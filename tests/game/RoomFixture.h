@@ -40,6 +40,31 @@ template <class R> struct RoomFixture {
         return in<display::TextField>(k, name);
     }
 
+    // The room as it is found: its number, close-ups, hotspots and walkthrough steps,
+    void expectLayout(int id, std::size_t closeups, std::size_t hotspots, std::size_t steps) {
+        EXPECT_EQ(room().roomId, id);
+        EXPECT_EQ(room().numCloseups, static_cast<int>(closeups));
+        EXPECT_EQ(room().closeups.size(), closeups);
+        EXPECT_EQ(room().clickables.size(), hotspots);
+        EXPECT_EQ(h.main->game->getCurAnswerState().size(), steps);
+    }
+    // and which of its named objects show and which do not, in the room (0) or close-up k.
+    struct Found {
+        int closeup;
+        std::vector<const char*> shown, hidden = {};
+    };
+    void expectFound(const std::vector<Found>& table) {
+        for (const auto& f : table) {
+            auto at = [&](const char* n) -> display::DisplayObject& {
+                return f.closeup == 0 ? obj(n) : in(f.closeup, n);
+            };
+            for (const char* n : f.shown)
+                EXPECT_TRUE(at(n).visible) << "close-up " << f.closeup << ": " << n << " hidden";
+            for (const char* n : f.hidden)
+                EXPECT_FALSE(at(n).visible) << "close-up " << f.closeup << ": " << n << " shown";
+        }
+    }
+
     void tapRoom(const std::string& name) { h.tap(obj(name)); }
     void tapIn(int k, const std::string& name) { h.tap(in(k, name)); }
     void tapBack() {

@@ -102,30 +102,25 @@ struct Level10 : testing_support::RoomFixture<Room10> {
 
 TEST(Room10, StartsAsTheCaveIsFound) {
     Level10 l;
-    auto& room = l.room();
-    EXPECT_EQ(room.roomId, 10);
-    EXPECT_EQ(room.numCloseups, 5);
-    EXPECT_EQ(room.clickables.size(), 9u);
-    EXPECT_EQ(l.h.main->game->getCurAnswerState().size(), 7u);
-    for (const char* shown : {"gem", "boneNew", "stick", "rock", "cutting_tool", "cloth",
-                              "cloth_btn", "hider", "leather", "vent", "closeup_btn_4"})
-        EXPECT_TRUE(l.obj(shown).visible) << shown;
-    EXPECT_FALSE(l.obj("closeup_btn_5").visible);
-    EXPECT_FALSE(l.obj("fire").visible);
+    l.expectLayout(10, 5, 9, 7);
+    l.expectFound({
+        {0,
+         {"gem", "boneNew", "stick", "rock", "cutting_tool", "cloth", "cloth_btn", "hider",
+          "leather", "vent", "closeup_btn_4"},
+         {"closeup_btn_5", "fire"}},
+        {2, {}, {"fire"}},
+        {3, {"gem_btn"}, {"gemPlaced"}},
+        {5, {}, {"ventBtn", "door_btn"}},
+    });
     EXPECT_FALSE(l.obj("hider").mouseEnabled);
     // The cold torches' flames are unseen, yet a press on either reaches it.
     for (const char* f : {"flame1", "flame2"}) {
         EXPECT_EQ(l.obj(f).alpha, 0) << f;
         EXPECT_EQ(l.hitAtMiddleOf(l.obj(f)), f);
     }
-    EXPECT_TRUE(l.in(3, "gem_btn").visible);
-    EXPECT_FALSE(l.in(3, "gemPlaced").visible);
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(l.rune(n).alpha, 0) << n;
     EXPECT_FALSE(l.stone().gameActive);
-    EXPECT_FALSE(l.in(2, "fire").visible);
-    EXPECT_FALSE(l.in(5, "ventBtn").visible);
-    EXPECT_FALSE(l.in(5, "door_btn").visible);
 }
 
 // An open close-up covers the whole room view: no press reaches the room's hotspots below it.

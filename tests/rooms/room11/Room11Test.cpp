@@ -109,31 +109,19 @@ struct Level11 : testing_support::RoomFixture<Room11> {
 
 TEST(Room11, StartsAsTheRoomIsFound) {
     Level11 l;
-    auto& room = l.room();
-    EXPECT_EQ(room.roomId, 11);
-    EXPECT_EQ(room.numCloseups, 5);
-    EXPECT_EQ(room.clickables.size(), 7u);
-    EXPECT_EQ(l.h.main->game->getCurAnswerState().size(), 8u);
-    for (const char* hidden : {"chest_open", "tile_removed", "vent_removed", "box_cut", "relic4",
-                               "note", "doorOpenImage"})
-        EXPECT_FALSE(l.obj(hidden).visible) << hidden;
-    for (const char* shown : {"tool", "relic1", "door_btn", "door_open"})
-        EXPECT_TRUE(l.obj(shown).visible) << shown;
-    EXPECT_TRUE(l.in(2, "box_btn").visible);
-    EXPECT_TRUE(l.in(3, "vent_btn").visible);
-    EXPECT_TRUE(l.in(4, "tile_btn").visible);
-    const std::vector<std::pair<int, std::vector<const char*>>> hiddenIn = {
-        {2, {"box_open", "screwdriver", "relic"}},
-        {3, {"vent_open", "note", "relic"}},
-        {4, {"tile_removed", "note", "relic"}},
-    };
-    for (auto& [k, names] : hiddenIn)
-        for (const char* n : names)
-            EXPECT_FALSE(l.in(k, n).visible) << k << " " << n;
+    l.expectLayout(11, 5, 7, 8);
+    l.expectFound({
+        {0,
+         {"tool", "relic1", "door_btn", "door_open"},
+         {"chest_open", "tile_removed", "vent_removed", "box_cut", "relic4", "note",
+          "doorOpenImage"}},
+        {2, {"box_btn"}, {"box_open", "screwdriver", "relic"}},
+        {3, {"vent_btn"}, {"vent_open", "note", "relic"}},
+        {4, {"tile_btn"}, {"tile_removed", "note", "relic"}},
+        {5, {}, {"chest_open", "hammer", "s5", "r5"}},
+    });
     EXPECT_EQ(l.sockets(), (Order{0, 0, 0, 0, 0})); // never already the solution
     EXPECT_FALSE(l.chest().relic5Show);
-    for (const char* n : {"chest_open", "hammer", "s5", "r5"})
-        EXPECT_FALSE(l.in(5, n).visible) << n;
 }
 
 // Every hotspot the chain taps is reachable, and a finger wide: 48 units on its short side.

@@ -133,29 +133,21 @@ struct Level13 : Recording, testing_support::RoomFixture<Room13> {
 
 TEST(Room13, StartsAsTheRoomIsFound) {
     Level13 l;
-    auto& room = l.room();
-    EXPECT_EQ(room.roomId, 13);
-    EXPECT_EQ(room.numCloseups, 6);
-    EXPECT_EQ(room.clickables.size(), 10u);
-    EXPECT_EQ(l.h.main->game->getCurAnswerState().size(), 8u);
-    for (const char* shown :
+    l.expectLayout(13, 6, 10, 8);
+    l.expectFound({
+        {0,
          {"closeup_btn_1", "closeup_btn_2", "closeup_btn_3", "closeup_btn_4", "closeup_btn_6", "p1",
-          "p2", "p3", "prybar", "safe", "s1", "lever", "ladder"})
-        EXPECT_TRUE(l.obj(shown).visible) << shown;
-    for (const char* hidden :
-         {"closeup_btn_5", "drawer", "mPainting", "leverDown", "ladderDown", "shaft", "painting"})
-        EXPECT_FALSE(l.obj(hidden).visible) << hidden;
+          "p2", "p3", "prybar", "safe", "s1", "lever", "ladder"},
+         {"closeup_btn_5", "drawer", "mPainting", "leverDown", "ladderDown", "shaft", "painting"}},
+        {2, {}, {"open", "blueprint", "key"}},
+        {4, {}, {"aBlue", "aYellow", "bLever", "d1", "d2"}},
+        {6, {}, {"leverOff", "leverOn", "paint_zone/painting"}},
+    });
     EXPECT_EQ(l.digits(0), "0000");
     EXPECT_EQ(l.digits(6), "0000");
-    for (const char* hidden : {"open", "blueprint", "key"})
-        EXPECT_FALSE(l.in(2, hidden).visible) << hidden;
     EXPECT_EQ(l.in(3, "painting").alpha, 0);
     EXPECT_EQ(l.in(5, "vent").alpha, 0);
-    for (const char* hidden : {"aBlue", "aYellow", "bLever", "d1", "d2"})
-        EXPECT_FALSE(l.in(4, hidden).visible) << hidden;
     EXPECT_EQ(l.table().currentSheet(), "");
-    for (const char* hidden : {"leverOff", "leverOn", "paint_zone/painting"})
-        EXPECT_FALSE(l.in(6, hidden).visible) << hidden;
     // Left column 2, 4, 3; right column 1, 5, 6.
     EXPECT_EQ(l.grid(), (std::vector<int>{2, 4, 3, 1, 5, 6}));
     EXPECT_EQ(l.puzzle().selected(), 0);
