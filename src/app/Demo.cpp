@@ -12,7 +12,6 @@ std::vector<std::pair<int, std::string>> scripts(const std::filesystem::path& di
         char name[32];
         std::snprintf(name, sizeof name, "level%02d.tap", level);
         std::ifstream in(dir / name);
-        if (!in) in.open(dir / "standin.tap");
         if (!in) continue;
         std::stringstream body;
         std::string line;

@@ -11,8 +11,8 @@
 
 namespace app::demo {
 
-// The scripts of levels 1 to 20 from `dir` (the shipped playthrough folder): levelNN.tap, or
-// standin.tap for a level whose room is not built yet. Level 1's whole script starts from the
+// The scripts of levels 1 to 20 from `dir` (the shipped playthrough folder), levelNN.tap; a level
+// without one is left out (so the demo stops there). Level 1's whole script starts from the
 // main menu; of the others only the part after the "# walkthrough" line, since the demo enters
 // each level from the one before.
 std::vector<std::pair<int, std::string>> scripts(const std::filesystem::path& dir);

@@ -27,7 +27,7 @@ class Game : public display::DisplayObject {
 
     void gotoRoom(int level = 1);
     void gotoNextRoom();
-    // Has the pictures a level's room shows on entry decoded ahead (its stand-in has none), and
+    // Has the pictures a level's room shows on entry decoded ahead, and
     // the manifests of its close-ups (CloseupRoom<level>_<k>) read.
     void prefetchLevel(int level);
     static constexpr int kMaxCloseups = 12;

@@ -1,9 +1,9 @@
 // Inner views of a close-up (a zoomed panel, a map): Back hides them before it closes the
-// close-up. Played on the stand-in room of a level that has no room of its own yet.
+// close-up. Played on a plain stand-in room of the tests.
 #include "Harness.h"
 
+#include "StandInRoom.h"
 #include "engine/Game.h"
-#include "museum/rooms/StandInRoom.h"
 
 using display::DisplayObject;
 
@@ -11,7 +11,7 @@ namespace {
 
 struct StandIn {
     StandIn() {
-        museum::rooms::useStandInsForTests(true);
+        testing_support::useStandIns(true);
         h.start(1);
         h.advance(2100);
         h.enter(6);

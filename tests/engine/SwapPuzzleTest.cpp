@@ -2,10 +2,10 @@
 // the selected piece may go, the deal, and the solution it gives scripts.
 #include "Harness.h"
 
+#include "StandInRoom.h"
 #include "display/Random.h"
 #include "engine/Game.h"
 #include "engine/SwapPuzzle.h"
-#include "museum/rooms/StandInRoom.h"
 
 #include <algorithm>
 #include <set>
@@ -17,7 +17,7 @@ namespace {
 
 struct Board {
     explicit Board(bool selfSwap, std::vector<int> deal = {2, 1, 3, 6, 5, 4}) {
-        museum::rooms::useStandInsForTests(true);
+        testing_support::useStandIns(true);
         h.start(1);
         h.advance(2100);
         h.enter(20);
@@ -33,7 +33,7 @@ struct Board {
         puzzle->onSwap = [this] { ++swaps; };
         h.tap(room().get<DisplayObject>("closeup_btn_1"));
     }
-    ~Board() { museum::rooms::useStandInsForTests(false); }
+    ~Board() { testing_support::useStandIns(false); }
     engine::Room& room() { return *h.main->game->room; }
     void tap(int piece) { h.tap(puzzle->piece(piece)); }
     std::vector<int> deal() {

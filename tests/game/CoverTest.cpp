@@ -6,10 +6,10 @@
 using namespace testing_support;
 
 namespace {
-// Runs `check` with each close-up of each built room open in its room (tutorial overlay off).
+// Runs `check` with each close-up of each room open in its room (tutorial overlay off).
 template <class Check> void withEachCloseupOpen(Check check) {
     for (int level = 1; level <= 20; ++level) {
-        if (!museum::rooms::hasRoom(level)) continue;
+        ASSERT_TRUE(museum::rooms::hasRoom(level)) << "no room for level " << level;
         Harness h;
         h.start();
         auto& g = h.enter(level);

@@ -55,7 +55,7 @@ class Harness {
         billing::SDKManager::resetForTests();
         billing::GameDispatcher::resetForTests();
         app::SoundManager::setAudio(nullptr);
-        museum::rooms::useStandInsForTests(false);
+        museum::rooms::setRoomMakerForTests(nullptr);
         if (removeDir) std::filesystem::remove_all(dir);
     }
 

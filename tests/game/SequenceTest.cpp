@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include "StandInRoom.h"
 #include "engine/Intro.h"
 #include "engine/Inventory.h"
 #include "screens/Screens.h"
@@ -9,7 +10,7 @@ using namespace testing_support;
 namespace {
 // The level sequence on its own: every level is the stand-in room.
 struct SequenceHarness : Harness {
-    SequenceHarness() { museum::rooms::useStandInsForTests(true); }
+    SequenceHarness() { testing_support::useStandIns(true); }
 };
 } // namespace
 

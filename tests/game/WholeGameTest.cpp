@@ -1,6 +1,6 @@
 // The whole game in one run, as a new player plays it: from an empty data folder through the
-// main menu and the level select, every level by its walkthrough (the demo's scripts: a level
-// whose room is not built yet plays the stand-in's), to the end screen over the main menu.
+// main menu and the level select, every level by its walkthrough (the demo's scripts), to the end
+// screen over the main menu.
 #include "Harness.h"
 
 #include "app/Demo.h"

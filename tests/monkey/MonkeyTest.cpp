@@ -1,7 +1,6 @@
-// A monkey in every room: for each level whose room is built, seeded random taps, drags, back
+// A monkey in every room: for each level, seeded random taps, drags, back
 // keys, trips to the background and the passing of time, under the sanitizers. Any report, crash
-// or exception fails the run; a hang runs into the test's time limit. New rooms join by
-// themselves (museum::rooms::hasRoom).
+// or exception fails the run; a hang runs into the test's time limit.
 //
 // MR_MONKEY_SEED (default 1) and MR_MONKEY_STEPS (default 5000) replay or lengthen a run; each
 // run first names its level and seed on stderr, so a crash report says how to replay it.
@@ -170,7 +169,7 @@ class MonkeyInRoom : public ::testing::TestWithParam<int> {};
 
 TEST_P(MonkeyInRoom, RandomInputBreaksNothing) {
     const int level = GetParam();
-    if (!museum::rooms::hasRoom(level)) GTEST_SKIP() << "room " << level << " is not built yet";
+    ASSERT_TRUE(museum::rooms::hasRoom(level)) << "no room for level " << level;
     const std::uint64_t base = envNumber("MR_MONKEY_SEED", 1);
     const int steps = static_cast<int>(envNumber("MR_MONKEY_STEPS", 5000));
     const std::uint64_t seed = base * 1000003u + static_cast<std::uint64_t>(level);

@@ -20,9 +20,10 @@
 #include "museum/rooms/Room7.h"
 #include "museum/rooms/Room8.h"
 #include "museum/rooms/Room9.h"
-#include "museum/rooms/StandInRoom.h"
 
 #include <map>
+#include <stdexcept>
+#include <string>
 
 namespace museum::rooms {
 
@@ -44,11 +45,11 @@ const std::map<int, RoomMaker>& roomTable() {
     return table;
 }
 
-bool gStandInsOnly = false;
+TestRoomMaker gTestMaker = nullptr;
 } // namespace
 
-void useStandInsForTests(bool on) {
-    gStandInsOnly = on;
+void setRoomMakerForTests(TestRoomMaker maker) {
+    gTestMaker = maker;
 }
 
 bool hasRoom(int level) {
@@ -57,10 +58,12 @@ bool hasRoom(int level) {
 
 std::unique_ptr<engine::Room> makeRoom(int level) {
     std::unique_ptr<engine::Room> room;
-    if (auto it = roomTable().find(level); !gStandInsOnly && it != roomTable().end())
+    if (gTestMaker)
+        room = gTestMaker(level);
+    else if (auto it = roomTable().find(level); it != roomTable().end())
         room = it->second();
     else
-        room = std::make_unique<StandInRoom>(level);
+        throw std::out_of_range("no room for level " + std::to_string(level));
     room->init();
     return room;
 }

@@ -5,11 +5,14 @@
 
 namespace museum::rooms {
 
-// Rooms by level (Room<level>), made and initialised. A level whose room is not built yet gets
-// a plain stand-in room with one close-up and a door.
+// Rooms by level (Room<level>, levels 1 to 20), made and initialised. There is no room for any
+// other level: asking for one is a programming error (std::out_of_range).
 std::unique_ptr<engine::Room> makeRoom(int level);
 bool hasRoom(int level);
-// Test only: every level plays the stand-in room, so the level sequence can be tested on its own.
-void useStandInsForTests(bool on);
+
+// Test only: rooms come from `maker` instead (nullptr: the game's own again), so the level
+// sequence and engine mechanisms can be tested in a plain room of the test's own.
+using TestRoomMaker = std::unique_ptr<engine::Room> (*)(int level);
+void setRoomMakerForTests(TestRoomMaker maker);
 
 } // namespace museum::rooms

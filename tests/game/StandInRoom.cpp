@@ -1,8 +1,10 @@
-#include "museum/rooms/StandInRoom.h"
+#include "StandInRoom.h"
+
+#include "museum/rooms/Registry.h"
 
 #include "app/SoundManager.h"
 
-namespace museum::rooms {
+namespace testing_support {
 
 namespace {
 
@@ -59,4 +61,11 @@ StandInCloseup::StandInCloseup(engine::Room& room, int level, int k)
     });
 }
 
-} // namespace museum::rooms
+void useStandIns(bool on) {
+    museum::rooms::TestRoomMaker maker = [](int level) -> std::unique_ptr<engine::Room> {
+        return std::make_unique<StandInRoom>(level);
+    };
+    museum::rooms::setRoomMakerForTests(on ? maker : nullptr);
+}
+
+} // namespace testing_support

@@ -3,10 +3,10 @@
 
 #include "display/Timer.h"
 
-namespace museum::rooms {
+namespace testing_support {
 
-// A room drawn in code for levels whose art and puzzles are not made yet: a lever in its one
-// close-up unlocks the door. It runs the whole level sequence.
+// A plain room drawn in code, for tests of the level sequence and of engine mechanisms apart
+// from any real room: a lever in its one close-up unlocks the door.
 class StandInRoom : public engine::Room {
   public:
     explicit StandInRoom(int level);
@@ -19,4 +19,7 @@ class StandInCloseup : public engine::Closeup {
     StandInCloseup(engine::Room& room, int level, int k);
 };
 
-} // namespace museum::rooms
+// While on, every level plays the stand-in room (the Harness turns it off when it ends).
+void useStandIns(bool on);
+
+} // namespace testing_support
