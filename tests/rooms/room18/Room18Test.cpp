@@ -123,14 +123,11 @@ struct Level18 : testing_support::RoomFixture<Room18> {
 
 TEST(Room18, StartsAsTheRoomIsFound) {
     Level18 l;
-    auto& room = l.room();
-    EXPECT_EQ(room.roomId, 18);
-    EXPECT_EQ(room.numCloseups, 6);
-    EXPECT_EQ(room.clickables.size(), 9u);
-    EXPECT_EQ(l.h.main->game->getCurAnswerState().size(), 16u);
-    for (const char* hidden : {"doorOpen", "wire", "explosive", "machine", "drawer", "oven",
-                               "wires", "wiresGround", "wiresFixed", "controller"})
-        EXPECT_FALSE(l.obj(hidden).visible) << hidden;
+    l.expectLayout(18, 6, 9, 16);
+    l.expectFound({{0,
+                    {},
+                    {"doorOpen", "wire", "explosive", "machine", "drawer", "oven", "wires",
+                     "wiresGround", "wiresFixed", "controller"}}});
     EXPECT_FALSE(l.obj("wire").mouseEnabled);
     EXPECT_EQ(l.heater().ovenState, "onEmpty");
     EXPECT_EQ(l.in(2, "machine").alpha, 0);

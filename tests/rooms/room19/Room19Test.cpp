@@ -85,14 +85,15 @@ const std::vector<std::string> kCode = {"w3", "b8", "w2", "b5", "w2", "b7"};
 
 TEST(Room19, StartsAsTheRoomIsFound) {
     Level19 l;
-    auto& room = l.room();
-    EXPECT_EQ(room.roomId, 19);
-    EXPECT_EQ(room.numCloseups, 7);
-    EXPECT_EQ(room.clickables.size(), 12u);
-    EXPECT_EQ(l.h.main->game->getCurAnswerState().size(), 14u);
-    for (const char* hidden : {"lid1", "lid2", "symbols", "tvGameOn", "closeup_btn_5", "tvOn",
-                               "film", "drawer", "v1", "v2"})
-        EXPECT_FALSE(l.obj(hidden).visible) << hidden;
+    l.expectLayout(19, 7, 12, 14);
+    l.expectFound({
+        {0,
+         {},
+         {"lid1", "lid2", "symbols", "tvGameOn", "closeup_btn_5", "tvOn", "film", "drawer", "v1",
+          "v2"}},
+        {1, {}, {"filmBtn"}},
+        {7, {}, {"key"}},
+    });
     for (const char* clear : {"stool", "stool_placed"})
         EXPECT_EQ(l.obj(clear).alpha, 0) << clear;
     // Every hotspot of the room as found can be reached by a finger.
@@ -101,14 +102,12 @@ TEST(Room19, StartsAsTheRoomIsFound) {
           "closeup_btn_7", "ventBtn", "lidBtn", "stool", "stool_placed", "door_btn"})
         EXPECT_TRUE(l.tappable(l.obj(hot))) << hot;
     EXPECT_EQ(l.filmX(), 294);
-    EXPECT_FALSE(l.in(1, "filmBtn").visible);
     EXPECT_EQ(l.tv().pegs(), std::vector<int>(7, CloseupRoom19_3::kEmpty));
     EXPECT_FALSE(l.tv().gameIsOn);
     EXPECT_EQ(l.entry(), kBlank);
     EXPECT_TRUE(l.till().colors.empty());
     for (int n = 1; n <= 11; ++n)
         EXPECT_EQ(l.in(7, "s" + std::to_string(n)).alpha, 0) << n;
-    EXPECT_FALSE(l.in(7, "key").visible);
 }
 
 TEST(Room19, TheFilmMovesThreeLeftAndOneRightWithinItsLimitsAndIsTakenInTheWindow) {

@@ -95,17 +95,15 @@ struct Level20 : testing_support::RoomFixture<Room20> {
 TEST(Room20, StartsAsTheRoomIsFound) {
     Level20 l;
     auto& room = l.room();
-    EXPECT_EQ(room.roomId, 20);
-    EXPECT_EQ(room.numCloseups, 7);
-    EXPECT_EQ(room.clickables.size(), 10u);
-    EXPECT_EQ(l.h.main->game->getCurAnswerState().size(), 22u);
+    l.expectLayout(20, 7, 10, 22);
     EXPECT_EQ(engine::Room20Hooks::instance, &room);
     EXPECT_FALSE(room.hookReady);
     EXPECT_FALSE(room.condReady);
-    for (const char* hidden :
-         {"heliAnim", "smokeOnFire", "smokeGrenade", "statueOpen", "fuse", "siara", "boxOpen",
-          "windowOpen", "windowOpenLight", "airConOpen", "airConEmpty", "cageOpen", "cageLightOff"})
-        EXPECT_FALSE(l.obj(hidden).visible) << hidden;
+    l.expectFound({{0,
+                    {"kuka", "rope", "komin", "boxBtn", "heliPad"},
+                    {"heliAnim", "smokeOnFire", "smokeGrenade", "statueOpen", "fuse", "siara",
+                     "boxOpen", "windowOpen", "windowOpenLight", "airConOpen", "airConEmpty",
+                     "cageOpen", "cageLightOff"}}});
     EXPECT_FALSE(room.starMap().visible);
     for (const char* shown : {"kuka", "rope", "komin", "boxBtn", "heliPad"})
         EXPECT_TRUE(l.tappable(l.obj(shown)) || !l.obj(shown).mouseEnabled) << shown;
