@@ -11,6 +11,7 @@
 #include "engine/TipsDialog.h"
 #include "platform/Script.h"
 
+#include <filesystem>
 #include <sstream>
 
 using engine::AnswerPanel;
@@ -180,22 +181,26 @@ TEST(HintPanel, SkipsDoneStepsAndShowsTheStepAsLaidOut) {
 }
 
 TEST(HintPanel, AStepWithoutPictureStillShowsItsLine) {
-    // The last level whose art is not drawn yet, so has no hint pictures.
-    int level = 20;
+    // Every step has its picture; one is taken away in a copy of the art folder.
+    const int level = 20;
+    const auto art = testing_support::tempDir("art");
+    std::filesystem::create_directories(art);
+    for (const auto& f : std::filesystem::directory_iterator(MR_ASSET_DIR "/art"))
+        if (f.path().stem() != "LV20_1")
+            std::filesystem::create_symlink(f.path(), art / f.path().filename());
     {
-        Tips probe;
-        while (level > 0 && display::Library::main().has("LV" + std::to_string(level) + "_1"))
-            --level;
+        Tips t(level);
+        display::Library::main().setDirectory(art);
+        ASSERT_FALSE(display::Library::main().has("LV20_1"));
+        t.help();
+        TipPanel* p = t.panel();
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->page.picture(), nullptr);
+        EXPECT_TRUE(p->page.picture()->bounds().empty());
+        EXPECT_EQ(p->page.text().text,
+                  AnswerPanel::answerAryCH[static_cast<std::size_t>(level - 1)][0]);
     }
-    if (level == 0) GTEST_SKIP() << "every level has its hint pictures";
-    Tips t(level);
-    t.help();
-    TipPanel* p = t.panel();
-    ASSERT_NE(p, nullptr);
-    ASSERT_NE(p->page.picture(), nullptr);
-    EXPECT_TRUE(p->page.picture()->bounds().empty());
-    EXPECT_EQ(p->page.text().text,
-              AnswerPanel::answerAryCH[static_cast<std::size_t>(level - 1)][0]);
+    std::filesystem::remove_all(art);
 }
 
 TEST(HintPanel, CloseClicksRunsItsActionAndLeaves) {
