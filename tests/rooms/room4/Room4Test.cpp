@@ -269,7 +269,7 @@ TEST(Room4, TheOpenClockGivesItsNoteOnceAndItsHandsNoLongerTurn) {
 
     auto& note = l.in(4, "note");
     l.tapIn(4, "note");
-    auto* got = l.item("ItemNotePart2");
+    auto* got = l.item("ItemNoteHalf2");
     ASSERT_NE(got, nullptr);
     EXPECT_DOUBLE_EQ(got->x, note.x + 10 - Inventory::kBarX);
     EXPECT_DOUBLE_EQ(got->y, note.y + 20);

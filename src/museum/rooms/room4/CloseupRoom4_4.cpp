@@ -36,7 +36,7 @@ CloseupRoom4_4::CloseupRoom4_4(engine::Room& r)
     hands_.add(get<DisplayObject>("hours"));
     hands_.add(get<DisplayObject>("mins"));
     // The note can be taken once the trunk is open (it is hidden until then).
-    pickup({.item = "ItemNotePart2",
+    pickup({.item = "ItemNoteHalf2",
             .at = "note",
             .roomCopy = "clock_note",
             .offset = {10, 20},
