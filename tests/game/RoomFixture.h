@@ -13,6 +13,7 @@
 #include "engine/Inventory.h"
 #include "engine/InventoryItem.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,19 @@ template <class R> struct RoomFixture {
         return n;
     }
     int step(std::size_t i) { return h.main->game->getCurAnswerState().at(i); }
+    // Actions played in turn, each with the walkthrough steps done once it has run.
+    struct StepAction {
+        const char* what;
+        std::function<void()> run;
+        std::vector<int> done;
+    };
+    void expectSteps(const std::vector<StepAction>& actions) {
+        for (const StepAction& a : actions) {
+            SCOPED_TRACE(a.what);
+            a.run();
+            EXPECT_EQ(doneSteps(), a.done);
+        }
+    }
     // The walkthrough steps done by the player, in order.
     std::vector<int> doneSteps() {
         auto& steps = h.main->game->getCurAnswerState();

@@ -153,12 +153,7 @@ TEST(Room11, HotspotsCanBeTappedAndAreAFingerWide) {
 
 TEST(Room11, EachActionMarksItsWalkthroughStep) {
     Level11 l;
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-        std::vector<int> done;
-    };
-    const Action actions[] = {
+    l.expectSteps({
         {"the tile lifted (no step)",
          [&] {
              l.tapRoom("closeup_btn_4");
@@ -219,12 +214,7 @@ TEST(Room11, EachActionMarksItsWalkthroughStep) {
          },
          {0, 1, 2, 3, 4, 5, 6}},
         {"the doorway", [&] { l.tapRoom("door_open"); }, {0, 1, 2, 3, 4, 5, 6, 7}},
-    };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        a.run();
-        EXPECT_EQ(l.doneSteps(), a.done);
-    }
+    });
     EXPECT_EQ(l.room().roomState, "over");
 }
 

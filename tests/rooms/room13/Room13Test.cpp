@@ -502,12 +502,7 @@ TEST(Room13, TheKeyOpensTheVentAndTheNextClickLeaves) {
 
 TEST(Room13, EachActionMarksItsWalkthroughStep) {
     Level13 l;
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-        std::vector<int> done;
-    };
-    const Action actions[] = {
+    l.expectSteps({
         {"the paper rolls", [&] { l.takeRolls(); }, {0}},
         {"crowbar and painting", [&] { l.takeCrate(); }, {0, 1}},
         {"the painting hung", [&] { l.hangBlue(); }, {0, 1, 2}},
@@ -535,12 +530,7 @@ TEST(Room13, EachActionMarksItsWalkthroughStep) {
              l.tapIn(5, "vent");
          },
          {0, 1, 2, 3, 4, 5, 6, 7}},
-    };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        a.run();
-        EXPECT_EQ(l.doneSteps(), a.done);
-    }
+    });
 }
 
 // An open close-up covers the whole room view: no press reaches the room's hotspots below it.

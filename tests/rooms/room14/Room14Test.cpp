@@ -461,12 +461,7 @@ TEST(Room14, LeavingBeforeTheSecondIsUpLeavesNoTimerBehind) {
 
 TEST(Room14, EachActionMarksItsWalkthroughStep) {
     Level14 l;
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-        std::vector<int> done;
-    };
-    const Action actions[] = {
+    l.expectSteps({
         {"rope and stool", [&] { l.takeRopeAndStool(); }, {0}},
         {"ball and match", [&] { l.takeBallAndMatch(); }, {0, 2}},
         {"grenade and box, the match lit at once", [&] { l.takeGrenadeAndBox(); }, {0, 2}},
@@ -493,10 +488,5 @@ TEST(Room14, EachActionMarksItsWalkthroughStep) {
          },
          {0, 2, 3, 4, 5}},
         {"the blasted door", [&] { l.tapRoom("doorDamaged"); }, {0, 2, 3, 4, 5, 6, 7}},
-    };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        a.run();
-        EXPECT_EQ(l.doneSteps(), a.done);
-    }
+    });
 }

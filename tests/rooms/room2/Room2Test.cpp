@@ -359,12 +359,7 @@ TEST(Room2, OpenDoorCompletesTheRoomOnce) {
 
 TEST(Room2, EachActionMarksItsWalkthroughStep) {
     Level2 l;
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-        std::vector<int> done;
-    };
-    const Action actions[] = {
+    l.expectSteps({
         {"the note, read first", [&] { l.tapRoom("closeup_btn_3"); }, {3}},
         {"the handle",
          [&] {
@@ -385,12 +380,7 @@ TEST(Room2, EachActionMarksItsWalkthroughStep) {
          {0, 1, 2, 3, 4}},
         {"the door opening (no step)", [&] { l.h.advance(1100); }, {0, 1, 2, 3, 4}},
         {"the open door", [&] { l.tapRoom("opendoor"); }, {0, 1, 2, 3, 4, 5}},
-    };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        a.run();
-        EXPECT_EQ(l.doneSteps(), a.done);
-    }
+    });
 }
 
 // The door is taken before the panel's second is up: the room is discarded with its timer, which

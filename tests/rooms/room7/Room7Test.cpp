@@ -550,12 +550,7 @@ TEST(Room7, TheOpenDoorCompletesTheRoomOnce) {
 
 TEST(Room7, EachActionMarksItsWalkthroughStep) {
     Level7 l;
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-        std::vector<int> done;
-    };
-    const Action actions[] = {
+    l.expectSteps({
         {"the handle", [&] { l.takeHandle(); }, {0}},
         {"the wooden piece", [&] { l.takeWood(); }, {0, 1}},
         {"the shelf", [&] { l.takeShelf(); }, {0, 1, 2}},
@@ -582,12 +577,7 @@ TEST(Room7, EachActionMarksItsWalkthroughStep) {
          },
          {0, 1, 2, 3, 4, 5, 6}},
         {"the open door", [&] { l.tapRoom("door_open"); }, {0, 1, 2, 3, 4, 5, 6, 7}},
-    };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        a.run();
-        EXPECT_EQ(l.doneSteps(), a.done);
-    }
+    });
 }
 
 // An open close-up covers the whole room view: no press reaches the room's hotspots below it.

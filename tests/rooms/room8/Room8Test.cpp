@@ -495,12 +495,7 @@ TEST(Room8, TheOpenDoorCompletesTheRoomOnce) {
 
 TEST(Room8, EachActionMarksItsWalkthroughStep) {
     Level8 l;
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-        std::vector<int> done;
-    };
-    const Action actions[] = {
+    l.expectSteps({
         {"the monitors, any time",
          [&] {
              l.tapRoom("closeup_btn_5");
@@ -533,10 +528,5 @@ TEST(Room8, EachActionMarksItsWalkthroughStep) {
          },
          {0, 1, 2, 3, 4, 5, 6}},
         {"the open door", [&] { l.tapRoom("door_open"); }, {0, 1, 2, 3, 4, 5, 6, 7}},
-    };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        a.run();
-        EXPECT_EQ(l.doneSteps(), a.done);
-    }
+    });
 }
