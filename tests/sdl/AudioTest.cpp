@@ -84,6 +84,47 @@ TEST_F(Audio, NamesOffsetsAndManyAtOnce) {
         EXPECT_TRUE(audio.playing(h));
 }
 
+TEST_F(Audio, LoadedSoundsStayWithinTheBudgetButNeverOneThatPlays) {
+    for (const char* n : {"A", "B", "C", "D"})
+        writeWav(scratch.dir() / (std::string(n) + ".wav"), 0.5);
+    SdlAudio audio(scratch.dir());
+    ASSERT_FALSE(audio.silent());
+    auto music = audio.play("Music", 100, -1); // a loop, from a part of its samples
+    ASSERT_NE(music, 0u);
+    std::size_t one = audio.loadedBytes();
+    ASSERT_GT(one, 0u);
+    // Room for two sounds: each new one lets the least lately played idle one go.
+    audio.setLoadedBudget(2 * one);
+    for (const char* n : {"A", "B", "C"}) {
+        auto h = audio.play(n, 0, 0);
+        ASSERT_NE(h, 0u) << n;
+        audio.stop(h);
+    }
+    EXPECT_TRUE(audio.loaded("Music"));
+    EXPECT_TRUE(audio.loaded("C"));
+    EXPECT_FALSE(audio.loaded("A"));
+    EXPECT_FALSE(audio.loaded("B"));
+    EXPECT_LE(audio.loadedBytes(), 2 * one);
+    EXPECT_TRUE(audio.playing(music));
+    // D lets C go, not the music that plays.
+    auto d = audio.play("D", 0, -1);
+    EXPECT_TRUE(audio.playing(d));
+    EXPECT_TRUE(audio.playing(music));
+    EXPECT_FALSE(audio.loaded("C"));
+    // With every loaded sound playing, the budget gives way rather than cut one off.
+    auto c = audio.play("C", 0, -1);
+    EXPECT_TRUE(audio.playing(c));
+    EXPECT_EQ(audio.loadedBytes(), 3 * one);
+    audio.stop(c);
+    // A sound let go loads again when played.
+    audio.stop(music);
+    auto a = audio.play("A", 50, 0);
+    EXPECT_TRUE(audio.playing(a));
+    EXPECT_TRUE(audio.loaded("A"));
+    EXPECT_FALSE(audio.loaded("Music"));
+    EXPECT_TRUE(audio.playing(d));
+}
+
 TEST_F(Audio, FallsBackToTheDummyDriverWithoutADevice) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     std::string saved = old ? old : "";

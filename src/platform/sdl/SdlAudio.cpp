@@ -98,7 +98,7 @@ SdlAudio::~SdlAudio() {
     for (auto& [key, c] : parts_)
         Mix_FreeChunk(c);
     for (auto& [name, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
+        if (c.chunk) Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -110,18 +110,66 @@ int SdlAudio::toMixer(double v) {
 
 bool SdlAudio::has(const std::string& name) const {
     if (!plainName(name)) return false;
-    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second != nullptr;
+    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.chunk != nullptr;
     std::error_code ec;
     return std::filesystem::is_regular_file(dir_ / (name + ".wav"), ec);
 }
 
+bool SdlAudio::loaded(const std::string& name) const {
+    auto it = chunks_.find(name);
+    return it != chunks_.end() && it->second.chunk;
+}
+
 Mix_Chunk* SdlAudio::chunk(const std::string& name) {
-    if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
+    ++plays_;
+    if (auto it = chunks_.find(name); it != chunks_.end()) {
+        it->second.played = plays_;
+        return it->second.chunk;
+    }
     auto file = dir_ / (name + ".wav");
     Mix_Chunk* c = Mix_LoadWAV(file.c_str());
     if (!c) display::trace("Cannot load sound " + file.string() + ": " + Mix_GetError());
-    chunks_[name] = c;
+    if (c && c->allocated && c->alen > 0) {
+        // The conversion to the device's format leaves room for its widest step (samples as
+        // floats): the rest of the buffer goes back.
+        if (auto* fit = static_cast<Uint8*>(SDL_realloc(c->abuf, c->alen))) c->abuf = fit;
+    }
+    if (c) unload(c->alen);
+    chunks_[name] = {c, plays_};
+    if (c) loadedBytes_ += c->alen;
     return c;
+}
+
+void SdlAudio::unload(std::size_t incoming) {
+    if (loadedBytes_ + incoming <= budget_) return;
+    // What the channels play now, wholes and parts alike, stays.
+    std::vector<Mix_Chunk*> busy;
+    for (int ch = 0; ch < static_cast<int>(owner_.size()); ++ch)
+        if (Mix_Playing(ch)) busy.push_back(Mix_GetChunk(ch));
+    auto playing = [&](const std::string& name, Mix_Chunk* whole) {
+        if (std::find(busy.begin(), busy.end(), whole) != busy.end()) return true;
+        for (auto it = parts_.lower_bound({name, 0}); it != parts_.end() && it->first.first == name;
+             ++it)
+            if (std::find(busy.begin(), busy.end(), it->second) != busy.end()) return true;
+        return false;
+    };
+    std::vector<std::map<std::string, Loaded>::iterator> idle;
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+        if (it->second.chunk && !playing(it->first, it->second.chunk)) idle.push_back(it);
+    std::sort(idle.begin(), idle.end(),
+              [](auto& a, auto& b) { return a->second.played < b->second.played; });
+    for (auto& it : idle) {
+        if (loadedBytes_ + incoming <= budget_) break;
+        // Its parts share its samples: they go first.
+        for (auto p = parts_.lower_bound({it->first, 0});
+             p != parts_.end() && p->first.first == it->first;) {
+            Mix_FreeChunk(p->second);
+            p = parts_.erase(p);
+        }
+        loadedBytes_ -= it->second.chunk->alen;
+        Mix_FreeChunk(it->second.chunk);
+        chunks_.erase(it);
+    }
 }
 
 // The sound from startMs on: a chunk that shares the whole sound's samples.

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,7 +16,9 @@ struct SDL_Thread;
 
 namespace platform::sdl {
 
-// Named sounds on SDL_mixer: `<soundDir>/<Name>.wav`, loaded on first play and kept.
+// Named sounds on SDL_mixer: `<soundDir>/<Name>.wav`, loaded on first play and kept while
+// their samples fit a budget; beyond it the least lately played that none plays now go (each
+// room has sounds of its own, so keeping all would grow with every room).
 //
 // Without a sound device it opens SDL's dummy driver, so playbacks still run their course; when
 // even that fails it stays silent, and plays still get handles. Leaving a driver that found no
@@ -25,6 +28,8 @@ class SdlAudio : public platform::Audio {
   public:
     static constexpr int kChannels = 32;
     static constexpr int kFullVolume = 128; // MIX_MAX_VOLUME
+    // Loaded samples beyond this many bytes are let go (the music alone is about 6 MB).
+    static constexpr std::size_t kLoadedBudget = std::size_t(12) << 20;
 
     // `onReady` is called (on another thread) when a fallback device has been opened.
     explicit SdlAudio(std::filesystem::path soundDir, std::function<void()> onReady = {});
@@ -50,6 +55,10 @@ class SdlAudio : public platform::Audio {
     int masterVolume() const;
     // A volume factor as the mixer takes it: above 1 is full scale.
     static int toMixer(double v);
+    // The bytes of samples loaded now, and whether `name` is among them.
+    std::size_t loadedBytes() const { return loadedBytes_; }
+    bool loaded(const std::string& name) const;
+    void setLoadedBudget(std::size_t bytes) { budget_ = bytes; }
 
   private:
     enum class State { Opening, Open, Silent };
@@ -64,6 +73,8 @@ class SdlAudio : public platform::Audio {
     void opened();
     int channelOf(Playback p) const;
     Mix_Chunk* chunk(const std::string& name);
+    // Lets sounds go, least lately played first, until `incoming` more bytes fit the budget.
+    void unload(std::size_t incoming);
     Mix_Chunk* from(const std::string& name, double startMs);
     int freeChannel();
     // Starts a sound on a free channel at full volume; the channel, or -1.
@@ -81,7 +92,13 @@ class SdlAudio : public platform::Audio {
     std::map<Playback, Waiting> waiting_;
 
     int rate_ = 44100, frameBytes_ = 4;
-    std::map<std::string, Mix_Chunk*> chunks_; // null: could not be loaded
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr; // null: could not be loaded
+        std::uint64_t played = 0;   // when last played, in plays
+    };
+    std::map<std::string, Loaded> chunks_;
+    std::size_t loadedBytes_ = 0, budget_ = kLoadedBudget;
+    std::uint64_t plays_ = 0;
     std::map<std::pair<std::string, std::size_t>, Mix_Chunk*> parts_;
     std::vector<Playback> owner_; // the playback each channel plays (or last played)
     std::map<Playback, int> channel_;
