@@ -84,7 +84,24 @@ bool AtlasFile::decode(std::size_t i, std::vector<std::uint32_t>& out, std::stri
         error = path_.string() + ": no image " + std::to_string(i);
         return false;
     }
+    out.resize(std::size_t(images[i].w) * std::size_t(images[i].h));
+    if (decode(i, out.data(), out.size(), error)) return true;
+    out.clear();
+    return false;
+}
+
+bool AtlasFile::decode(std::size_t i, std::uint32_t* out, std::size_t count,
+                       std::string& error) const {
+    if (i >= images.size()) {
+        error = path_.string() + ": no image " + std::to_string(i);
+        return false;
+    }
     const AtlasImage& img = images[i];
+    if (count != std::size_t(img.w) * std::size_t(img.h)) {
+        error = path_.string() + ": image " + std::to_string(i) + " is not " +
+                std::to_string(count) + " pixels";
+        return false;
+    }
     std::vector<char> packed(img.size);
     std::ifstream in(path_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(img.offset));
@@ -92,13 +109,11 @@ bool AtlasFile::decode(std::size_t i, std::vector<std::uint32_t>& out, std::stri
         error = path_.string() + ": cannot read image " + std::to_string(i);
         return false;
     }
-    std::size_t bytes = std::size_t(img.w) * std::size_t(img.h) * 4;
-    out.resize(bytes / 4);
-    std::size_t got = ZSTD_decompress(out.data(), bytes, packed.data(), packed.size());
+    std::size_t bytes = count * 4;
+    std::size_t got = ZSTD_decompress(out, bytes, packed.data(), packed.size());
     if (ZSTD_isError(got) || got != bytes) {
         error = path_.string() + ": image " + std::to_string(i) + " is damaged" +
                 (ZSTD_isError(got) ? std::string(" (") + ZSTD_getErrorName(got) + ")" : "");
-        out.clear();
         return false;
     }
     return true;

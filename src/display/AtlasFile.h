@@ -40,6 +40,8 @@ class AtlasFile {
 
     // Decodes image `i` into `out` (w * h pixels). Safe from several threads at once.
     bool decode(std::size_t i, std::vector<std::uint32_t>& out, std::string& error) const;
+    // The same into `count` pixels the caller holds (a texture's, say); `count` must be w * h.
+    bool decode(std::size_t i, std::uint32_t* out, std::size_t count, std::string& error) const;
 
     const std::filesystem::path& path() const { return path_; }
     std::vector<AtlasImage> images;

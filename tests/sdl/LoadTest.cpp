@@ -4,6 +4,9 @@
 #include "display/Library.h"
 #include "display/Picture.h"
 #include "display/Prefetch.h"
+#include "platform/sdl/ImageStore.h"
+
+#include <algorithm>
 
 #include <memory>
 
@@ -122,6 +125,46 @@ TEST_F(Load, PicturesHiddenUnderAnOpaqueOneAreNotDecoded) {
     Pixels p = shot(host);
     EXPECT_EQ(host.imagesDecoded(), alone.imagesDecoded());
     EXPECT_EQ(p.rgba, expected.rgba);
+
+    // Textures made before the cover came are not held by it: past the budget they go.
+    SdlHost later(headless());
+    later.setTextureBudget(1);
+    auto& s = show(later, "SampleScene");
+    s.scaleX = s.scaleY = 0.5;
+    s.x = 240;
+    s.y = 135;
+    shot(later);
+    later.stage().removeChild(s);
+    scene(later, true);
+    EXPECT_EQ(shot(later).rgba, expected.rgba);
+    EXPECT_EQ(later.textureBytes(), alone.textureBytes());
+}
+
+TEST_F(Load, PrefetchesPastTheBudgetWaitForRoom) {
+    const std::string file = MR_ASSET_DIR "/art/SampleScene.mra";
+    platform::sdl::ImageStore sizes(0);
+    std::vector<int> images;
+    std::size_t largest = 0;
+    for (int i = 0; auto info = sizes.info(file, i); ++i)
+        if (info->w > 0) {
+            images.push_back(i);
+            largest = std::max(largest, std::size_t(info->w) * std::size_t(info->h) * 4);
+        }
+    ASSERT_GE(images.size(), 3u);
+    // Room for one image at a time.
+    platform::sdl::ImageStore store(2, largest);
+    for (int i : images)
+        store.prefetch(file, i, largest);
+    store.settle();
+    EXPECT_EQ(store.decodes(), 1u);
+    EXPECT_EQ(store.pending(), images.size() - 1);
+    for (std::size_t k = 0; k < images.size(); ++k) {
+        store.settle();
+        EXPECT_TRUE(store.take(file, images[k])) << images[k];
+        EXPECT_LE(store.aheadBytes(), largest);
+    }
+    EXPECT_EQ(store.decodesOnCall(), 0u) << "each one decoded ahead once there was room";
+    EXPECT_EQ(store.pending(), 0u);
 }
 
 } // namespace

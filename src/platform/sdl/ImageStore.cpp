@@ -25,6 +25,7 @@ ImageStore::~ImageStore() {
         std::lock_guard lock(mu_);
         stopping_ = true;
         queue_.clear();
+        waiting_.clear();
     }
     wake_.notify_all();
     for (SDL_Thread* t : workers_)
@@ -129,6 +130,25 @@ std::unique_ptr<ImagePixels> ImageStore::decode(const Key& key) {
 }
 
 std::unique_ptr<ImagePixels> ImageStore::take(const std::filesystem::path& file, int image) {
+    if (auto px = takeAhead(file, image)) return px;
+    ++onCall_;
+    return decode({file.string(), image});
+}
+
+bool ImageStore::decodeInto(const std::string& file, int image, std::uint32_t* out,
+                            std::size_t count) {
+    ++onCall_;
+    std::string error;
+    auto t = image >= 0 ? table(file, error) : nullptr;
+    if (t && t->decode(static_cast<std::size_t>(image), out, count, error)) {
+        ++decodes_;
+        return true;
+    }
+    display::trace("Cannot load atlas " + file + ": " + error);
+    return false;
+}
+
+std::unique_ptr<ImagePixels> ImageStore::takeAhead(const std::filesystem::path& file, int image) {
     Key key{file.string(), image};
     std::unique_lock lock(mu_);
     auto it = entries_.find(key);
@@ -139,41 +159,71 @@ std::unique_ptr<ImagePixels> ImageStore::take(const std::filesystem::path& file,
         });
         it = entries_.find(key);
     }
+    std::erase_if(waiting_, [&](const auto& w) { return w.first == key; }); // decoded here now
     if (it != entries_.end() && it->second.state == State::Done) {
         std::unique_ptr<ImagePixels> px = std::move(it->second.pixels);
         ahead_ -= it->second.bytes;
         entries_.erase(it);
-        if (px) return px;
-        // It failed on the worker (traced there); try once more here.
-    } else if (it != entries_.end()) {
-        ahead_ -= it->second.bytes; // queued: decoded here instead
-        entries_.erase(it);
+        if (admit()) wake_.notify_all();
+        // Null when it failed on the worker (traced there): the caller tries once more.
+        return px;
     }
-    lock.unlock();
-    ++onCall_;
-    return decode(key);
+    if (it != entries_.end()) {
+        ahead_ -= it->second.bytes; // queued: the caller decodes it instead
+        entries_.erase(it);
+        if (admit()) wake_.notify_all();
+    }
+    return nullptr;
 }
 
 void ImageStore::prefetch(const std::filesystem::path& file, int image, std::size_t bytes) {
     Key key{file.string(), image};
     {
         std::lock_guard lock(mu_);
-        if (workers_.empty() || entries_.count(key) || ahead_ + bytes > budget_) return;
+        if (workers_.empty() || entries_.count(key)) return;
+        if (ahead_ + bytes > budget_ || !waiting_.empty()) {
+            if (std::none_of(waiting_.begin(), waiting_.end(),
+                             [&](const auto& w) { return w.first == key; }))
+                waiting_.emplace_back(std::move(key), bytes);
+            if (!admit()) return;
+        } else {
+            entries_[key].bytes = bytes;
+            ahead_ += bytes;
+            queue_.push_back(std::move(key));
+        }
+    }
+    wake_.notify_all();
+}
+
+std::size_t ImageStore::admit() {
+    std::size_t n = 0;
+    while (!waiting_.empty()) {
+        auto& [key, bytes] = waiting_.front();
+        if (entries_.count(key)) {
+            waiting_.pop_front();
+            continue;
+        }
+        // One at a time past the budget when nothing is held, so a large image still comes.
+        if (ahead_ + bytes > budget_ && ahead_ > 0) break;
         entries_[key].bytes = bytes;
         ahead_ += bytes;
         queue_.push_back(std::move(key));
+        waiting_.pop_front();
+        ++n;
     }
-    wake_.notify_one();
+    return n;
 }
 
 void ImageStore::setAheadBudget(std::size_t bytes) {
     std::lock_guard lock(mu_);
     budget_ = bytes;
+    if (admit()) wake_.notify_all();
 }
 
 void ImageStore::dropAhead() {
     std::lock_guard lock(mu_);
     queue_.clear();
+    waiting_.clear();
     std::erase_if(entries_, [this](auto& kv) {
         if (kv.second.state == State::Decoding) return false;
         ahead_ -= kv.second.bytes;
@@ -198,6 +248,7 @@ std::vector<ImageStore::Ready> ImageStore::takeReady(std::size_t maxBytes) {
         out.push_back({it->first.first, it->first.second, std::move(it->second.pixels)});
         entries_.erase(it);
     }
+    if (admit()) wake_.notify_all();
     return out;
 }
 
@@ -211,6 +262,7 @@ void ImageStore::expire(double ms) {
         ahead_ -= kv.second.bytes;
         return true;
     });
+    if (admit()) wake_.notify_all();
 }
 
 std::size_t ImageStore::aheadBytes() const {
@@ -220,7 +272,7 @@ std::size_t ImageStore::aheadBytes() const {
 
 std::size_t ImageStore::pending() const {
     std::lock_guard lock(mu_);
-    return queue_.size() + static_cast<std::size_t>(busy_);
+    return queue_.size() + waiting_.size() + static_cast<std::size_t>(busy_);
 }
 
 void ImageStore::settle() {

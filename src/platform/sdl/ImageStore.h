@@ -43,6 +43,12 @@ class ImageStore : public display::ImagePrefetcher {
     // handed over to the caller: ready ones at once, one being decoded when it is done, others
     // decoded here. Null when the file cannot be read (the reason is traced).
     std::unique_ptr<ImagePixels> take(const std::filesystem::path& file, int image);
+    // The pixels decoded ahead (waiting for one being decoded); otherwise null, and the image
+    // is no longer decoded ahead: the caller decodes it.
+    std::unique_ptr<ImagePixels> takeAhead(const std::filesystem::path& file, int image);
+    // Decodes image `image` of an atlas file here, into `count` (= w * h) pixels the caller
+    // holds. False when it cannot be read (the reason is traced).
+    bool decodeInto(const std::string& file, int image, std::uint32_t* out, std::size_t count);
     void prefetch(const std::filesystem::path& file, int image, std::size_t bytes) override;
     // The size and opacity of image `image` of an atlas file, from its table alone (nothing is
     // decoded); nullopt for image files and unreadable ones.
@@ -88,10 +94,14 @@ class ImageStore : public display::ImagePrefetcher {
     void work();
     std::unique_ptr<ImagePixels> decode(const Key& key);
     std::shared_ptr<const display::AtlasFile> table(const std::string& file, std::string& error);
+    // Queues waiting prefetches that fit the budget now (the lock held); how many it queued.
+    std::size_t admit();
 
     mutable std::mutex mu_;
     std::condition_variable wake_, done_;
     std::deque<Key> queue_;
+    // Prefetches past the budget, oldest first: queued as taken images make room.
+    std::deque<std::pair<Key, std::size_t>> waiting_;
     std::map<Key, Entry> entries_;
     std::size_t ahead_ = 0; // bytes held or expected by entries
     std::size_t budget_;

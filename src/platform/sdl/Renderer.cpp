@@ -690,14 +690,18 @@ void Renderer::addPicture(Pass& p, const display::Picture& pic, const Matrix& m,
         }
         return;
     }
-    Atlas& a = atlas(name, art->image);
+    // An atlas image already a texture is marked as drawn from only if nothing above hides it
+    // (see listFrame), so a hidden one may still go.
+    Atlas& a = made != atlases_.end() ? made->second : atlas(name, art->image);
     if (!a.tex) return;
     SDL_FRect uv{static_cast<float>(art->ax) / a.w, static_cast<float>(art->ay) / a.h,
                  static_cast<float>(art->aw) / a.w, static_cast<float>(art->ah) / a.h};
     bool solid =
         art->opaque || (art->image >= 0 ? a.opaque : a.solid(art->ax, art->ay, art->aw, art->ah));
+    std::size_t before = out.size();
     addQuad(p, &pic, a.tex, a.serial, source, a.w, a.h, m, local, uv, {255, 255, 255, 255}, solid,
             true, ctx, out);
+    if (out.size() > before) out.back().atlas = &a;
 }
 
 SDL_Texture* Renderer::pendingTexture() {
@@ -890,6 +894,10 @@ void Renderer::listFrame(Pass& p, const DisplayObject& root, const Matrix& rootM
         build(p, root, rootM, 1, ctx, p.frame->ops);
     cover_ = nullptr;
     cull(p.frame->ops);
+    // Before any texture is made (which may evict): what is drawn from stays.
+    for (auto* ops : {&p.frame->ops, &p.frame->inner})
+        for (Op& op : *ops)
+            if (op.atlas) op.atlas->used = pass_;
     for (auto* ops : {&p.frame->ops, &p.frame->inner})
         for (Op& op : *ops) {
             if (op.pending) resolve(*p.frame, op);
@@ -1385,8 +1393,40 @@ Renderer::Atlas& Renderer::atlas(const std::string& file, int image) {
     a.used = pass_;
     if (!fresh) return a;
     // Not tried again until the textures are dropped when it fails (the store traces why).
-    if (std::unique_ptr<ImagePixels> px = images_.take(file, image)) makeTexture(a, *px, image);
+    std::unique_ptr<ImagePixels> px = images_.takeAhead(file, image);
+    // Made, or failed (traced): either way done.
+    if (!px && software_ && image >= 0 && decodeIntoTexture(a, file, image).has_value()) return a;
+    if (!px) px = images_.take(file, image);
+    if (px) makeTexture(a, *px, image);
     return a;
+}
+
+std::optional<bool> Renderer::decodeIntoTexture(Atlas& a, const std::string& file, int image) {
+    auto info = images_.info(file, image);
+    if (!info || info->w <= 0 || info->h <= 0) return std::nullopt;
+    const std::size_t count = std::size_t(info->w) * std::size_t(info->h);
+    evictFor(count * 4);
+    TexturePtr t(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   info->w, info->h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t.get(), nullptr, &pixels, &pitch) != 0) return std::nullopt;
+    if (pitch != info->w * 4) {
+        SDL_UnlockTexture(t.get());
+        return std::nullopt;
+    }
+    bool ok = images_.decodeInto(file, image, static_cast<std::uint32_t*>(pixels), count);
+    SDL_UnlockTexture(t.get());
+    if (!ok) return false;
+    a.w = info->w;
+    a.h = info->h;
+    a.opaque = info->opaque;
+    a.tex = t.release();
+    a.serial = nextSerial();
+    prepare(a.tex);
+    a.bytes = count * 4;
+    textureBytes_ += a.bytes;
+    return true;
 }
 
 void Renderer::makeTexture(Atlas& a, const ImagePixels& px, int image) {

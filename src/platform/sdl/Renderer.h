@@ -168,6 +168,7 @@ class Renderer : public display::SnapshotRenderer {
         std::uint32_t iFirst = 0, iCount = 0; // Geometry: indices
         std::uint64_t key = 0;
         std::uint64_t content = 0; // Layer: what is inside, whatever the fading
+        Atlas* atlas = nullptr;    // the atlas texture drawn from, listed before it is marked
     };
     // The size each picture was shown at, hidden ones too.
     struct Shown {
@@ -249,6 +250,10 @@ class Renderer : public display::SnapshotRenderer {
 
     Atlas& atlas(const std::string& file, int image);
     void makeTexture(Atlas& a, const ImagePixels& px, int image);
+    // In software, an image not decoded ahead goes straight into its texture's pixels (no
+    // buffer of its own to fill, copy and free). True when made, false when the image cannot be
+    // read, nullopt when this way cannot be taken.
+    std::optional<bool> decodeIntoTexture(Atlas& a, const std::string& file, int image);
     // Makes textures of images decoded ahead, a few per frame.
     void adoptAhead();
     void evictTextures();
@@ -265,7 +270,7 @@ class Renderer : public display::SnapshotRenderer {
     std::filesystem::path fontFile_;
     bool software_ = false;
     bool fontFailed_ = false;
-    ImageStore images_{2, std::size_t(24) << 20};
+    ImageStore images_{2, std::size_t(12) << 20};
     std::map<std::pair<std::string, int>, Atlas> atlases_;
     std::size_t textureBytes_ = 0, textureBudget_ = std::size_t(24) << 20;
     std::map<std::string, Text> texts_;
