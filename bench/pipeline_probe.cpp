@@ -50,6 +50,22 @@ double rssMb() {
     return 0;
 }
 
+// The peak resident memory since the last call (the kernel's high-water mark, then reset).
+double peakSinceMb() {
+    double kb = 0;
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == "VmHWM:") {
+            in >> kb;
+            break;
+        }
+        in.ignore(1 << 20, '\n');
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kb / 1024;
+}
+
 double nowMs() {
     return std::chrono::duration<double, std::milli>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -159,6 +175,7 @@ int rooms(const std::filesystem::path& assets, int n) {
             // Completing the room: its exit zoom prefetches the next, which it then enters.
             p = changeRoom(host, game, [&] { game.room->roomReady(); });
         }
+        double changePeak = peakSinceMb();
         double entering = std::max(p.entry, longest(p.entering));
         longestEntry = std::max(longestEntry, entering);
         if (i > 0) longestExit = std::max(longestExit, longest(p.leaving));
@@ -166,14 +183,15 @@ int rooms(const std::filesystem::path& assets, int n) {
         zoomPasses.insert(zoomPasses.end(), p.entering.begin(), p.entering.end());
         if (i > 0) zoomPasses.insert(zoomPasses.end(), p.leaving.begin(), p.leaving.end());
         std::printf("entry %d level %d leaving_ms %.1f entry_pass_ms %.1f entering_ms %.1f "
-                    "zoom_frame_median_ms %.1f real %d\n",
+                    "zoom_frame_median_ms %.1f peak_mb %.1f\n",
                     i + 1, level, longest(p.leaving), p.entry, entering, medianOf(p.entering),
-                    museum::rooms::hasRoom(level) ? 1 : 0);
+                    changePeak);
         auto& room = *game.room;
         for (int k = 1; k <= static_cast<int>(room.closeups.size()); ++k) {
             room.openCloseup(k);
             host.renderPixels(960, 540, px);
             room.goBack();
+            std::printf("closeup %d.%d peak_mb %.1f\n", level, k, peakSinceMb());
         }
         host.renderPixels(960, 540, px);
         std::printf("room %d rss_mb %.1f\n", i + 1, rssMb());
