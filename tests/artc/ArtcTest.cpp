@@ -182,13 +182,17 @@ TEST_F(SampleScene, DoorHasTwoStatesInTheAtlas) {
     EXPECT_NE(door.states[0].w, door.states[1].w);
 }
 
-TEST_F(SampleScene, EveryImageHasItsOwnEntryInTheAtlasFile) {
+TEST_F(SampleScene, EveryImageHasAnEntryOfItsOwnOrASharedFile) {
     const Manifest& m = scene();
-    ASSERT_EQ(m.atlases, std::vector<std::string>{"SampleScene.mra"});
+    ASSERT_FALSE(m.atlases.empty());
+    EXPECT_EQ(m.atlases[0], "SampleScene.mra");
     std::string error;
-    auto atlas = display::AtlasFile::open(scratch() / "SampleScene" / m.atlases[0], error);
-    ASSERT_TRUE(atlas) << error;
-    int images = 0;
+    std::vector<std::optional<display::AtlasFile>> files;
+    for (const std::string& a : m.atlases) {
+        files.push_back(display::AtlasFile::open(scratch() / "SampleScene" / a, error));
+        ASSERT_TRUE(files.back()) << error;
+    }
+    int images = 0, shared = 0;
     std::vector<int> seen;
     auto visit = [&](auto&& self, const NodeSpec& n) -> void {
         for (const display::StateArt& s : n.states) {
@@ -197,9 +201,12 @@ TEST_F(SampleScene, EveryImageHasItsOwnEntryInTheAtlasFile) {
                 continue;
             }
             ++images;
+            ASSERT_GE(s.atlas, 0) << n.name;
+            ASSERT_LT(static_cast<std::size_t>(s.atlas), files.size()) << n.name;
+            const display::AtlasFile& file = *files[static_cast<std::size_t>(s.atlas)];
             ASSERT_GE(s.image, 0) << n.name;
-            ASSERT_LT(static_cast<std::size_t>(s.image), atlas->images.size()) << n.name;
-            const display::AtlasImage& img = atlas->images[static_cast<std::size_t>(s.image)];
+            ASSERT_LT(static_cast<std::size_t>(s.image), file.images.size()) << n.name;
+            const display::AtlasImage& img = file.images[static_cast<std::size_t>(s.image)];
             // Each image has a border of 2 pixels, which filtering at its edges reads.
             EXPECT_EQ(s.ax, 2);
             EXPECT_EQ(s.ay, 2);
@@ -208,26 +215,37 @@ TEST_F(SampleScene, EveryImageHasItsOwnEntryInTheAtlasFile) {
             EXPECT_EQ(img.opaque, s.opaque) << n.name;
             EXPECT_NEAR(s.aw, s.w * m.scale, 1e-6) << n.name;
             EXPECT_NEAR(s.ah, s.h * m.scale, 1e-6) << n.name;
-            seen.push_back(s.image);
+            // Large images go to a shared file of one image; the others stay in the picture's.
+            const bool large = std::size_t(s.aw) * std::size_t(s.ah) * 4 >= (std::size_t(1) << 20);
+            EXPECT_EQ(s.atlas > 0, large) << n.name;
+            if (s.atlas > 0) {
+                ++shared;
+                EXPECT_EQ(m.atlases[static_cast<std::size_t>(s.atlas)].rfind("Shared_", 0), 0u);
+                EXPECT_EQ(file.images.size(), 1u);
+            } else {
+                seen.push_back(s.image);
+            }
         }
         for (const NodeSpec& c : n.children)
             self(self, c);
     };
     visit(visit, m.root);
     EXPECT_GE(images, 10);
+    EXPECT_GE(shared, 1) << "the room's own paint fills its view";
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "an image used twice";
 }
 
 TEST_F(SampleScene, OpaqueFlagsAreExact) {
     const Manifest& m = scene();
-    fs::path file = scratch() / "SampleScene" / m.atlases.at(0);
     // The room's own paint fills its view; the knob is round.
     EXPECT_TRUE(m.root.states.at(0).opaque);
     EXPECT_FALSE(child(m.root, "knob").states.at(0).opaque);
     auto check = [&](auto&& self, const NodeSpec& n) -> void {
         for (const display::StateArt& s : n.states) {
             if (s.image < 0) continue;
+            fs::path file =
+                scratch() / "SampleScene" / m.atlases.at(static_cast<std::size_t>(s.atlas));
             Image img = readAtlasImage(file, s.image);
             bool all = !img.rgba.empty();
             for (int y = s.ay; y < s.ay + s.ah && all; ++y)
@@ -239,6 +257,48 @@ TEST_F(SampleScene, OpaqueFlagsAreExact) {
             self(self, c);
     };
     check(check, m.root);
+}
+
+// Pictures compiled into one folder share a large image they both hold, down to the file.
+TEST(Artc, PicturesHoldingTheSameLargeImageShareItsFile) {
+    fs::path out = freshDir("shared");
+    for (const char* n : {"SharedA", "SharedB", "SharedC"}) {
+        fs::path svg = kFixtures / "shared" / (std::string(n) + ".svg");
+        ArtcRun r = artc("compile '" + svg.string() + "' '" + out.string() + "'");
+        ASSERT_EQ(r.code, 0) << r.output;
+    }
+    auto vignette = [&](const char* name, std::string& file) {
+        fs::path json = out / (std::string(name) + ".json");
+        Manifest m = parseManifest(readFile(json), json.string());
+        const display::StateArt& s = child(m.root, "vignette").states.at(0);
+        file = m.atlases.at(static_cast<std::size_t>(s.atlas));
+        EXPECT_EQ(s.image, 0);
+        // The small one stays in the picture's own file.
+        EXPECT_EQ(child(m.root, "thing").states.at(0).atlas, 0);
+        return readAtlasImage(out / file, s.image);
+    };
+    std::string a, b, c;
+    Image imgA = vignette("SharedA", a), imgB = vignette("SharedB", b);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.rfind("Shared_", 0), 0u) << a;
+    EXPECT_EQ(imgA.rgba, imgB.rgba);
+    EXPECT_EQ(imgA.w, 1700 + 4);
+    // A different gradient is a different image, in a file of its own.
+    fs::path json = out / "SharedC.json";
+    Manifest mc = parseManifest(readFile(json), json.string());
+    c = mc.atlases.at(static_cast<std::size_t>(child(mc.root, "vignette").states.at(0).atlas));
+    EXPECT_NE(c, a);
+    // Compiled again, the shared file is kept as it is.
+    auto before = fs::last_write_time(out / a);
+    ASSERT_EQ(artc("compile '" + (kFixtures / "shared" / "SharedA.svg").string() + "' '" +
+                   out.string() + "'")
+                  .code,
+              0);
+    EXPECT_EQ(fs::last_write_time(out / a), before);
+    std::size_t files = 0;
+    for (const auto& e : fs::directory_iterator(out))
+        files += e.path().extension() == ".mra";
+    EXPECT_EQ(files, 5u) << "three pictures' own files and two shared ones";
 }
 
 TEST_F(SampleScene, AtlasPixelsAreTheObjectsOwn) {

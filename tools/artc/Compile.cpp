@@ -12,7 +12,10 @@
 #include <exception>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 #include <thread>
+
+#include <unistd.h>
 
 namespace artc {
 
@@ -83,14 +86,17 @@ std::string hexColor(std::uint32_t c) {
 struct ManifestWriter {
     const Picture& pic;
     double scale;
+    const std::vector<int>& sharedAtlas; // by piece: its shared file's index in "atlases", or 0
 
     Json state(int piece) const {
         const PieceArt& a = (*pic.art)[static_cast<std::size_t>(piece)];
         const Raster& r = a.image;
+        const int shared = sharedAtlas[static_cast<std::size_t>(piece)];
         Json j;
-        // Each image is an entry of its own in the atlas file, at the piece's index.
-        j["atlas"] = r.empty() ? -1 : 0;
-        j["image"] = r.empty() ? -1 : piece;
+        // Each image is an entry of its own in the picture's atlas file, at the piece's index,
+        // or the only one of a shared file.
+        j["atlas"] = r.empty() ? -1 : shared;
+        j["image"] = r.empty() ? -1 : shared ? 0 : piece;
         j["ax"] = r.empty() ? 0 : kAtlasPad;
         j["ay"] = r.empty() ? 0 : kAtlasPad;
         j["aw"] = r.w;
@@ -135,6 +141,43 @@ struct ManifestWriter {
         return j;
     }
 };
+
+// A name for the image's pixels and for how they are written: two different images (or one
+// written by a different encoding) get different names. Two independent 64-bit FNV-1a sums.
+std::string sharedName(const Raster& r) {
+    std::uint64_t a = 0xcbf29ce484222325ULL, b = 0x84222325cbf29ce4ULL;
+    auto add = [&](std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) {
+            auto byte = static_cast<std::uint8_t>(v >> (8 * k));
+            a = (a ^ byte) * 0x100000001b3ULL;
+            b = (b ^ byte ^ 0x5a) * 0x100000001b3ULL;
+        }
+    };
+    for (char c : std::string_view("MRAT1/pad2/zstd12"))
+        add(static_cast<std::uint8_t>(c));
+    add(static_cast<std::uint32_t>(r.w));
+    add(static_cast<std::uint32_t>(r.h));
+    for (std::uint32_t p : r.px)
+        add(p);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(a),
+                  static_cast<unsigned long long>(b));
+    std::string name = "Shared_";
+    name.append(buf).append(".mra");
+    return name;
+}
+
+// Writes a shared image's file unless it is there: its name says what it holds. Pictures
+// compiled at the same time may write the same one; each writes a file of its own and renames
+// it into place, so a reader never sees half of one.
+void writeShared(const Raster& r, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return;
+    std::filesystem::path tmp = file;
+    tmp += ".tmp" + std::to_string(::getpid());
+    writeAtlasFile({&r}, tmp);
+    std::filesystem::rename(tmp, file);
+}
 
 void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::path tmp = file;
@@ -182,17 +225,32 @@ std::vector<PieceArt> renderPieces(const Scene& sc, double scale, int jobs) {
     return art;
 }
 
-void writePicture(const Picture& pic, const std::filesystem::path& outDir, double scale) {
-    std::vector<const Raster*> images;
-    for (const PieceArt& a : *pic.art)
-        images.push_back(&a.image);
+void writePicture(const Picture& pic, const std::filesystem::path& outDir, double scale,
+                  bool share) {
     std::filesystem::create_directories(outDir);
     std::string atlas = pic.name + ".mra";
+    Json atlases = Json::array({atlas});
+    const Raster none;
+    std::vector<const Raster*> images;
+    std::vector<int> sharedAtlas(pic.art->size(), 0);
+    for (std::size_t i = 0; i < pic.art->size(); ++i) {
+        const Raster& r = (*pic.art)[i].image;
+        if (share && !r.empty() && r.px.size() * 4 >= kSharedImageBytes) {
+            std::string name = sharedName(r);
+            writeShared(r, outDir / name);
+            auto at = std::find(atlases.begin(), atlases.end(), name);
+            sharedAtlas[i] = static_cast<int>(at - atlases.begin());
+            if (at == atlases.end()) atlases.push_back(name);
+            images.push_back(&none); // an empty entry keeps the other images at their index
+        } else {
+            images.push_back(&r);
+        }
+    }
     std::filesystem::path atlasTmp = outDir / (atlas + ".tmp");
     writeAtlasFile(images, atlasTmp);
     std::filesystem::rename(atlasTmp, outDir / atlas);
 
-    ManifestWriter w{pic, scale};
+    ManifestWriter w{pic, scale, sharedAtlas};
     Json j;
     j["version"] = 1;
     j["name"] = pic.name;
@@ -200,7 +258,7 @@ void writePicture(const Picture& pic, const std::filesystem::path& outDir, doubl
     j["width"] = num(pic.width);
     j["height"] = num(pic.height);
     j["scale"] = num(scale);
-    j["atlases"] = Json::array({atlas});
+    j["atlases"] = atlases;
     j["root"] = w.node(*pic.root);
     writeFile(outDir / (pic.name + ".json"), j.dump(1) + "\n");
 }
@@ -217,7 +275,7 @@ void compileSvg(const std::filesystem::path& in, const std::filesystem::path& ou
     Scene sc = buildScene(doc, name);
     std::vector<PieceArt> art = renderPieces(sc, opt.scale, opt.jobs);
     Picture pic{name, shown, sc.vw, sc.vh, &sc.root, &art};
-    writePicture(pic, outDir, opt.scale);
+    writePicture(pic, outDir, opt.scale, true);
 }
 
 } // namespace artc

@@ -26,8 +26,15 @@ struct Picture {
     const std::vector<PieceArt>* art = nullptr; // by piece index
 };
 
-// Writes OUTDIR/<name>.mra (the images) and OUTDIR/<name>.json (the manifest).
-void writePicture(const Picture& pic, const std::filesystem::path& outDir, double scale);
+// Images of at least this many bytes of pixels may go to a file of their own, named after
+// their pixels ("Shared_<hash>.mra"), which every picture holding the same image refers to: the
+// close-ups of a room share one vignette, say, so the game decodes and holds it once.
+inline constexpr std::size_t kSharedImageBytes = std::size_t(1) << 20;
+
+// Writes OUTDIR/<name>.mra (the images) and OUTDIR/<name>.json (the manifest); with `share`,
+// large images go to shared files as above.
+void writePicture(const Picture& pic, const std::filesystem::path& outDir, double scale,
+                  bool share = false);
 
 // Library name of an SVG: its file stem.
 std::string pictureName(const std::filesystem::path& svg);
