@@ -213,7 +213,12 @@ int run(const Args& args, const char* argv0) {
                     return 1;
                 }
                 std::cout << "Demo: one screenshot per level in " << shots.string() << std::endl;
+                // The walkthroughs' own shots go there too, not into the working folder.
+                hooks.shot = [&, shots](const std::filesystem::path& p) {
+                    return host->saveShot(shots / p.filename());
+                };
             } else {
+                hooks.shot = [](const std::filesystem::path&) { return true; };
                 hooks.realWait = [&](double ms) {
                     if (!quit && !runFor(*host, ms)) quit = true;
                 };
