@@ -252,6 +252,14 @@ std::vector<ImageStore::Ready> ImageStore::takeReady(std::size_t maxBytes) {
     return out;
 }
 
+std::size_t ImageStore::readyBytes() const {
+    std::lock_guard lock(mu_);
+    const Entry* first = nullptr;
+    for (const auto& [key, e] : entries_)
+        if (e.state == State::Done && e.pixels && (!first || e.done < first->done)) first = &e;
+    return first ? first->bytes : 0;
+}
+
 void ImageStore::expire(double ms) {
     auto limit = std::chrono::steady_clock::now() -
                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -65,6 +65,8 @@ class ImageStore : public display::ImagePrefetcher {
         std::unique_ptr<ImagePixels> pixels;
     };
     std::vector<Ready> takeReady(std::size_t maxBytes);
+    // The bytes of the image takeReady would hand over first; 0 when none is ready.
+    std::size_t readyBytes() const;
 
     void setAheadBudget(std::size_t bytes);
     // Forgets what was decoded ahead and not taken, and what waits to be.

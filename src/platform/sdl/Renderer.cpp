@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -32,6 +33,10 @@ constexpr std::size_t kTextCacheSize = 256;
 constexpr double kAheadMs = 4000;
 // Textures made ahead count as drawn this many frames later, so they outlast the screen before.
 constexpr std::uint64_t kAdoptedPasses = 600;
+// Images decoded ahead become textures in a pass only while it stays under this much work;
+// making one costs about a millisecond per 1.5 MB of pixels in software (fresh memory).
+constexpr double kAdoptUntilMs = 10;
+constexpr double kAdoptBytesPerMs = 1.5 * (1 << 20);
 
 // Hands memory freed by dropped textures back to the system (glibc keeps it otherwise).
 void releaseFreedMemory() {
@@ -686,6 +691,7 @@ void Renderer::addPicture(Pass& p, const display::Picture& pic, const Matrix& m,
                 {255, 255, 255, 255}, art->opaque || info->opaque, true, ctx, out);
         if (out.size() > before) {
             out.back().pending = static_cast<std::uint32_t>(p.frame->pending.size() + 1);
+            out.back().exact = true; // an atlas image's opaque flag is exact
             p.frame->pending.emplace_back(std::move(name), art->image);
         }
         return;
@@ -701,7 +707,10 @@ void Renderer::addPicture(Pass& p, const display::Picture& pic, const Matrix& m,
     std::size_t before = out.size();
     addQuad(p, &pic, a.tex, a.serial, source, a.w, a.h, m, local, uv, {255, 255, 255, 255}, solid,
             true, ctx, out);
-    if (out.size() > before) out.back().atlas = &a;
+    if (out.size() > before) {
+        out.back().atlas = &a;
+        out.back().exact = art->image >= 0;
+    }
 }
 
 SDL_Texture* Renderer::pendingTexture() {
@@ -915,7 +924,8 @@ void Renderer::useScaled(Op& op, const Scaled& s) {
 
 void Renderer::rescale(Op& op) {
     op.rescale = false;
-    const Scaled* s = scaled(op.tex, op.origin, op.originSrc, op.dst.w, op.dst.h, !op.blend, true);
+    const Scaled* s =
+        scaled(op.tex, op.origin, op.originSrc, op.dst.w, op.dst.h, !op.blend, true, op.exact);
     if (!s) return;
     useScaled(op, *s);
     // Now a copy of whole pixels, as if it had been resampled when listed.
@@ -1136,7 +1146,8 @@ void Renderer::paint(const Frame& f, const std::vector<SDL_Rect>& rects, bool cl
 // ---- Passes ----
 
 const std::vector<SDL_Rect>& Renderer::drawFrame(const display::Stage& stage, int outW, int outH,
-                                                 bool full) {
+                                                 bool full, double spentMs) {
+    const auto started = std::chrono::steady_clock::now();
     dirty_.clear();
     const Frame& prev = frames_[current_];
     Frame& next = frames_[current_ ^ 1];
@@ -1198,7 +1209,9 @@ const std::vector<SDL_Rect>& Renderer::drawFrame(const display::Stage& stage, in
     if (spareTarget_) SDL_DestroyTexture(spareTarget_);
     spareTarget_ = nullptr;
     evictTextures();
-    adoptAhead();
+    adoptAhead(spentMs +
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                   .count());
     if (!dirty_.empty()) ++stats_.frames;
     for (const auto& r : dirty_)
         stats_.paintedPixels += static_cast<std::uint64_t>(area(r));
@@ -1330,7 +1343,7 @@ bool Renderer::readFrame(int& w, int& h, std::vector<std::uint8_t>& out) {
 // ---- Textures ----
 
 const Renderer::Scaled* Renderer::scaled(SDL_Texture* src, std::uint64_t source, SDL_Rect from,
-                                         int dw, int dh, bool solid, bool make) {
+                                         int dw, int dh, bool solid, bool make, bool exactOpacity) {
     ScaledKey key{source, from.x, from.y, from.w, from.h, dw, dh};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.used = pass_;
@@ -1346,19 +1359,19 @@ const Renderer::Scaled* Renderer::scaled(SDL_Texture* src, std::uint64_t source,
     s.used = pass_;
     s.opaque = solid;
     {
-        // The same resampling as drawing it scaled, done once.
+        // The same resampling as drawing it scaled, done once. The copy, unblended, writes
+        // every pixel of the new texture.
         TargetScope scope(r_, t);
         targetChanged();
         applyClip(std::nullopt);
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-        SDL_RenderClear(r_);
         SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(src, 255, 255, 255);
         SDL_SetTextureAlphaMod(src, 255);
         SDL_RenderCopy(r_, src, &from, nullptr);
-        if (software_) {
-            // Exact: whether any pixel of it lets what is below show.
+        if (software_ && !solid && !exactOpacity) {
+            // Whether any pixel of it lets what is below show, where the source cannot say
+            // (an opaque source, border included, gives opaque pixels only; an atlas image
+            // that is not opaque has a clear pixel, which the copy keeps).
             std::vector<Uint32> px(static_cast<std::size_t>(dw) * dh);
             if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), dw * 4) == 0)
                 s.opaque =
@@ -1460,14 +1473,29 @@ void Renderer::makeTexture(Atlas& a, const ImagePixels& px, int image) {
     textureBytes_ += a.bytes;
 }
 
-void Renderer::adoptAhead() {
-    // About one full-screen image per frame, so a frame of a zoom stays short.
-    for (auto& ready : images_.takeReady(std::size_t(8) << 20)) {
-        auto [it, fresh] = atlases_.try_emplace({ready.file, ready.image});
-        if (!fresh) continue;
-        // Fetched for a screen about to show: kept over what was drawn before it.
-        it->second.used = pass_ + kAdoptedPasses;
-        makeTexture(it->second, *ready.pixels, ready.image);
+void Renderer::adoptAhead(double spentMs) {
+    // While the pass has time to spare, so that a frame of a zoom stays short; and no more than
+    // the budget keeps until they are drawn (adopted past it, the first would go for the last).
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t waiting = 0;
+    for (const auto& [key, a] : atlases_)
+        if (a.used > pass_) waiting += a.bytes;
+    while (std::size_t next = images_.readyBytes()) {
+        double ms = spentMs + std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count();
+        if (ms + static_cast<double>(next) / kAdoptBytesPerMs > kAdoptUntilMs) break;
+        if (waiting + next > textureBudget_) break;
+        for (auto& ready : images_.takeReady(next)) {
+            auto [it, fresh] = atlases_.try_emplace({ready.file, ready.image});
+            // Fetched for a screen about to show: kept over what was drawn before it (a texture
+            // made meanwhile too).
+            if (it->second.used <= pass_) waiting += it->second.bytes;
+            it->second.used = pass_ + kAdoptedPasses;
+            if (!fresh) continue;
+            makeTexture(it->second, *ready.pixels, ready.image);
+            waiting += it->second.bytes;
+        }
     }
 }
 

@@ -63,8 +63,10 @@ class Renderer : public display::SnapshotRenderer {
     // rectangles it painted (none: nothing looks different). The output keeps its pixels between
     // calls; `full` paints all of it (a new or resized window). On a GPU the frame is kept in a
     // texture, which this copies to the window's back buffer, ready to present.
+    // `spentMs`: what the pass has done before, so that work which can wait (images decoded
+    // ahead becoming textures) waits for a lighter pass.
     const std::vector<SDL_Rect>& drawFrame(const display::Stage& stage, int outW, int outH,
-                                           bool full);
+                                           bool full, double spentMs = 0);
     // Draws the whole stage stretched over the current render target of outW x outH pixels.
     void drawStage(const display::Stage& stage, int outW, int outH);
     std::shared_ptr<display::Image> capture(const display::DisplayObject& source, int w, int h,
@@ -169,6 +171,7 @@ class Renderer : public display::SnapshotRenderer {
         std::uint64_t key = 0;
         std::uint64_t content = 0; // Layer: what is inside, whatever the fading
         Atlas* atlas = nullptr;    // the atlas texture drawn from, listed before it is marked
+        bool exact = false;        // `blend` says exactly whether it has a clear pixel
     };
     // The size each picture was shown at, hidden ones too.
     struct Shown {
@@ -254,14 +257,16 @@ class Renderer : public display::SnapshotRenderer {
     // buffer of its own to fill, copy and free). True when made, false when the image cannot be
     // read, nullopt when this way cannot be taken.
     std::optional<bool> decodeIntoTexture(Atlas& a, const std::string& file, int image);
-    // Makes textures of images decoded ahead, a few per frame.
-    void adoptAhead();
+    // Makes textures of images decoded ahead, as many as the pass has time for.
+    void adoptAhead(double spentMs);
     void evictTextures();
     // Lets atlas textures no one draws from now go until `incoming` more bytes fit the budget.
     bool evictFor(std::size_t incoming);
     const Snap* snapshotTexture(const std::shared_ptr<const display::Image>& img);
+    // `exactOpacity`: `solid` is known exactly (an atlas image's flag), so a copy that is not
+    // solid is not opaque either.
     const Scaled* scaled(SDL_Texture* src, std::uint64_t source, SDL_Rect from, int dw, int dh,
-                         bool solid, bool make);
+                         bool solid, bool make, bool exactOpacity = false);
     TTF_Font* font(int px);
     const Text* text(const display::TextField& t, double scale);
     std::uint64_t nextSerial() { return ++serial_; }
