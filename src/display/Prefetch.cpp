@@ -3,6 +3,9 @@
 #include "display/Library.h"
 #include "display/Picture.h"
 
+#include <algorithm>
+#include <exception>
+
 namespace display {
 
 namespace {
@@ -63,6 +66,29 @@ void prefetchPicture(const std::string& name, bool everyState) {
         if (everyState) built(lib, *m, m->root, true, true);
     } catch (const std::exception&) {
         // A broken picture is traced when it is built; ahead of time it is simply not fetched.
+    }
+}
+
+void prefetchPart(const std::string& pictureAndPath) {
+    Library& lib = Library::main();
+    const auto slash = pictureAndPath.find('/');
+    const std::string name = pictureAndPath.substr(0, slash);
+    if (!current || slash == std::string::npos || !lib.has(name)) return;
+    try {
+        auto m = lib.load(name);
+        const NodeSpec* n = &m->root;
+        for (std::size_t at = slash + 1; n && at <= pictureAndPath.size();) {
+            std::size_t end = std::min(pictureAndPath.find('/', at), pictureAndPath.size());
+            const std::string part = pictureAndPath.substr(at, end - at);
+            const NodeSpec* next = nullptr;
+            for (const NodeSpec& c : n->children)
+                if (c.name == part) next = &c;
+            n = next;
+            at = end + 1;
+        }
+        if (n) built(lib, *m, *n, false);
+    } catch (const std::exception&) {
+        // As for prefetchPicture: traced when it is built.
     }
 }
 

@@ -25,5 +25,8 @@ void prefetchShown(const DisplayObject& o);
 // The images library picture `name` shows when it is built (its visible objects in state 1),
 // or every image of it; loads its manifest. Nothing when there is no such picture.
 void prefetchPicture(const std::string& name, bool everyState = false);
+// The images one object of a library picture shows when it is built, named "Picture/path/to/it"
+// (a part drawn before the rest of its picture is shown); loads the picture's manifest.
+void prefetchPart(const std::string& pictureAndPath);
 
 } // namespace display

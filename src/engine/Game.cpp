@@ -73,6 +73,8 @@ void Game::prefetchLevel(int level) {
     // Every state: a room's set-up may show others than the drawing's first.
     const std::string room = "Room" + std::to_string(level);
     display::prefetchPicture(room, true);
+    for (const std::string& part : museum::rooms::drawnWhenBuilt(level))
+        display::prefetchPart(part);
     // Its close-ups are built with it: their manifests are read meanwhile.
     auto& lib = display::Library::main();
     std::vector<std::string> closeups;

@@ -105,4 +105,20 @@ TEST_F(GameRender, TheEntryZoomShowsNothingOfWhatTheClosedCabinetHides) {
     }
 }
 
+// What a room draws as it is built (the entry zoom's snapshot of it, the pictures its close-ups
+// cut up) was fetched ahead with its level, so entering decodes nothing on the main thread.
+TEST_F(GameRender, EnteringARoomDecodesOnlyWhatWasFetchedAhead) {
+    setenv("MR_AHEAD_BUDGET_MB", "1024", 1); // room for every level's fetch at once
+    auto& game = start();
+    unsetenv("MR_AHEAD_BUDGET_MB");
+    game.gotoGame();
+    for (int level = 1; level <= 20; ++level) {
+        game.game->prefetchLevel(level);
+        host->waitForDecodes();
+        const auto before = host->imagesDecodedOnMainThread();
+        game.game->gotoRoom(level);
+        EXPECT_EQ(host->imagesDecodedOnMainThread(), before) << "level " << level;
+    }
+}
+
 } // namespace

@@ -20,6 +20,8 @@
 #include "museum/rooms/Room7.h"
 #include "museum/rooms/Room8.h"
 #include "museum/rooms/Room9.h"
+#include "museum/rooms/room13/CloseupRoom13_6.h"
+#include "museum/rooms/room7/CloseupRoom7_5.h"
 
 #include <map>
 #include <stdexcept>
@@ -45,8 +47,23 @@ const std::map<int, RoomMaker>& roomTable() {
     return table;
 }
 
+// The close-up art a room draws as it is built.
+const std::map<int, std::vector<std::string>>& drawnTable() {
+    static const std::map<int, std::vector<std::string>> table = {
+        {7, {std::string("CloseupRoom7_5/") + room7::CloseupRoom7_5::kPainting}},
+        {13, {std::string("CloseupRoom13_6/") + room13::CloseupRoom13_6::kPicture}},
+    };
+    return table;
+}
+
 TestRoomMaker gTestMaker = nullptr;
 } // namespace
+
+const std::vector<std::string>& drawnWhenBuilt(int level) {
+    static const std::vector<std::string> none;
+    auto it = drawnTable().find(level);
+    return it != drawnTable().end() ? it->second : none;
+}
 
 void setRoomMakerForTests(TestRoomMaker maker) {
     gTestMaker = maker;

@@ -2,6 +2,8 @@
 #include "engine/Room.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace museum::rooms {
 
@@ -9,6 +11,9 @@ namespace museum::rooms {
 // other level: asking for one is a programming error (std::out_of_range).
 std::unique_ptr<engine::Room> makeRoom(int level);
 bool hasRoom(int level);
+// What the room of `level` draws of its close-ups' art as it is built, as "Picture/object/path"
+// (a swap puzzle cuts its picture into pieces then): fetched ahead with the room.
+const std::vector<std::string>& drawnWhenBuilt(int level);
 
 // Test only: rooms come from `maker` instead (nullptr: the game's own again), so the level
 // sequence and engine mechanisms can be tested in a plain room of the test's own.

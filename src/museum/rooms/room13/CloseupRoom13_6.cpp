@@ -16,7 +16,7 @@ const char* const kDigits[] = {"s1", "s2", "s3", "s4"};
 CloseupRoom13_6::CloseupRoom13_6(engine::Room& r)
     : Closeup(r, display::Library::main().create("CloseupRoom13_6")),
       // Left column 2, 4, 3 and right column 1, 5, 6, top to bottom.
-      puzzle_(*this, get<DisplayObject>("paint_zone"), get<DisplayObject>("paint_zone/painting"),
+      puzzle_(*this, get<DisplayObject>("paint_zone"), get<DisplayObject>(kPicture),
               {.cols = 2, .rows = 3, .prefix = "Part"}, {2, 4, 3, 1, 5, 6}) {
     hide({"leverOff", "leverOn"});
     puzzle_.onSwap = [this] { swapped(); };

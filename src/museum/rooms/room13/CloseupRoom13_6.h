@@ -12,6 +12,8 @@ class CloseupRoom13_6 : public engine::Closeup {
     explicit CloseupRoom13_6(engine::Room& room);
 
     static constexpr const char* kCode = "6724";
+    // The picture the puzzle cuts up, drawn as the room is built (so fetched ahead with it).
+    static constexpr const char* kPicture = "paint_zone/painting";
     engine::SwapPuzzle& puzzle() { return puzzle_; }
 
   private:

@@ -10,7 +10,7 @@ using display::DisplayObject;
 
 CloseupRoom7_5::CloseupRoom7_5(engine::Room& r)
     : Closeup(r, display::Library::main().create("CloseupRoom7_5")),
-      puzzle_(*this, get<DisplayObject>("paint_zone"), get<DisplayObject>("paint_zone/painting"),
+      puzzle_(*this, get<DisplayObject>("paint_zone"), get<DisplayObject>(kPainting),
               {.cols = 5, .rows = 3, .origin = {1, 0}, .selfSwap = true},
               engine::SwapPuzzle::randomDeal(15, display::Random::main())) {
     hide({"code_btn", "code_hint", "open_painting"});

@@ -10,6 +10,8 @@ namespace museum::rooms::room7 {
 class CloseupRoom7_5 : public engine::Closeup {
   public:
     explicit CloseupRoom7_5(engine::Room& room);
+    // The painting the puzzle cuts up, drawn as the room is built (so fetched ahead with it).
+    static constexpr const char* kPainting = "paint_zone/painting";
 
     engine::SwapPuzzle& puzzle() { return puzzle_; }
 
