@@ -1,5 +1,7 @@
 #include "Helpers.h"
+#include "display/Timer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -206,6 +208,40 @@ TEST_F(Input, LoopDrawsOnlyWhenTheStageChanged) {
     });
     EXPECT_EQ(pass, 4);
     EXPECT_EQ(host.framesPresented(), 2u);
+}
+
+// Long game work (a room being built) and the frame it changes are two passes, the second at
+// once: the loop and its input are not held up for the two together.
+TEST_F(Input, LongGameWorkLeavesItsFrameToTheNextPass) {
+    SdlHost host(headless());
+    auto& box = host.stage().addChild(std::make_unique<FillRect>(10, 10, 0xff0000));
+    onePass(host);
+    ASSERT_EQ(host.framesPresented(), 1u);
+    display::Lifetime owner;
+    bool built = false;
+    display::delayedCall(owner, 1, [&] {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        box.x = 100;
+        built = true;
+        host.wake(); // a next pass whatever the loop does with this one
+    });
+    int after = 0;
+    host.run([&] {
+        if (!built) return;
+        ++after;
+        if (after == 1) {
+            EXPECT_EQ(host.framesPresented(), 1u) << "drawn in the pass of the long work";
+            EXPECT_GE(host.lastPassMs(), 20);
+        }
+        if (after == 2) host.requestQuit();
+        host.wake();
+    });
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(host.framesPresented(), 2u);
+    Pixels p = shot(host);
+    EXPECT_EQ(p.at(105, 5).r, 255);
 }
 
 TEST_F(Input, LoopSleepsUntilTheClockIsDueAndAWakeFromAnotherThreadEndsIt) {

@@ -34,6 +34,8 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60;
 // After a long stall (a suspended process, a debugger) the clock jumps at most this far at once.
 constexpr double kMaxStepMs = 1000;
+// A pass whose game work took longer draws its frame in the next pass.
+constexpr double kDeferFrameAfterMs = 4;
 
 double nowMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
@@ -139,6 +141,8 @@ struct SdlHost::Impl {
     double lastAdvance = 0;
     double frameStart = 0, frameEnd = 0; // of the last frame drawn
     double lastPassMs = 0;               // the last pass's work, its wait left out
+    double passStart = 0;                // when the current pass began its work
+    bool frameDeferred = false;          // the last pass left its frame to this one
 
     // The app is active while its window has the focus, is not minimised and the system has
     // not sent it to the background.
@@ -377,7 +381,7 @@ void SdlHost::Impl::handle(const SDL_Event& e) {
 
 // How long the loop may sleep: 0 to go on at once, -1 until an event comes.
 int SdlHost::Impl::timeoutMs() const {
-    if (force || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return 0;
+    if (force || frameDeferred || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return 0;
     auto& clock = display::Clock::main();
     double now = nowMs(), wait;
     bool frame = clock.hasRunningTweens();
@@ -418,7 +422,7 @@ void SdlHost::Impl::present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
     SDL_SetRenderTarget(sdlRenderer, nullptr);
-    const auto& rects = renderer->drawFrame(stage, w, h, force);
+    const auto& rects = renderer->drawFrame(stage, w, h, force, frameStart - passStart);
     if (rects.empty()) return;
     if (window && renderer->software()) {
         // The window's pixels are ours: send the changed parts only.
@@ -463,7 +467,8 @@ void SdlHost::run(std::function<void()> onIteration) {
         ++s.passes;
         SDL_Event e;
         bool got = s.waitEvent(e, s.timeoutMs());
-        double passStart = nowMs();
+        s.passStart = nowMs();
+        const double passStart = s.passStart;
         if (got) {
             s.handle(e);
             while (SDL_PollEvent(&e))
@@ -476,6 +481,14 @@ void SdlHost::run(std::function<void()> onIteration) {
         double dt = std::min(now - s.lastAdvance, kMaxStepMs);
         s.lastAdvance = now;
         if (dt > 0) display::Clock::main().advance(dt);
+        // Long game work (a room being built) leaves its frame to the next pass, which comes
+        // at once: the two in one pass would hold the loop, and input, up for longer.
+        if (!s.quit && !s.frameDeferred && nowMs() - passStart > kDeferFrameAfterMs) {
+            s.frameDeferred = true;
+            s.lastPassMs = nowMs() - passStart;
+            continue;
+        }
+        s.frameDeferred = false;
         std::uint64_t print = s.stage.fingerprint();
         if (s.force || print != s.lastPrint) {
             s.frameStart = nowMs();
