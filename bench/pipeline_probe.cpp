@@ -112,8 +112,9 @@ void zoomFrames(platform::sdl::SdlHost& host, double ms) {
 // The passes of the real loop around a change of room: `leave` starts it (the room's
 // completion, or the first room's entry), the loop runs until the new room's entry zoom is over.
 struct Passes {
-    std::vector<double> leaving;  // from the completion to the new room (the exit zoom)
-    double entry = 0;             // the pass that made the new room and drew its first frame
+    std::vector<double> leaving; // from the completion to the new room (the exit zoom)
+    double entry = 0; // the pass that made the new room (and drew its first frame if that was
+                      // quick; otherwise the next pass draws it)
     std::vector<double> entering; // the passes of its entry zoom after that
 };
 Passes changeRoom(platform::sdl::SdlHost& host, engine::Game& game,
