@@ -143,7 +143,9 @@ struct ManifestWriter {
 };
 
 // A name for the image's pixels and for how they are written: two different images (or one
-// written by a different encoding) get different names. Two independent 64-bit FNV-1a sums.
+// written by a different encoding) get different names. Two independent 64-bit FNV-1a sums;
+// the tag stands for the encoding (a change to writeAtlasFile changes the tag too, or shared
+// files written before would be taken as they are).
 std::string sharedName(const Raster& r) {
     std::uint64_t a = 0xcbf29ce484222325ULL, b = 0x84222325cbf29ce4ULL;
     auto add = [&](std::uint32_t v) {
