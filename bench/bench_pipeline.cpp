@@ -6,7 +6,8 @@
 // - Rooms: levels 1 to 20 played in the real loop (each room completed, the next prefetched
 //   during its exit zoom and entered, every close-up opened); resident memory after 5 and 20
 //   rooms, the growth per room between them, and the passes of the loop while entering a room
-//   (the one making it and drawing its first frame; those of its entry zoom) and leaving one.
+//   (the one making it and drawing its first frame; those of its entry zoom) and leaving one,
+//   and the longest pass while a close-up opens (each opened in the loop as a tap would).
 // - TutorialWindow: the tutorial in a 1280 x 720 window (the dummy video driver without a
 //   display); resident memory.
 #include "SdlBenchScene.h"
@@ -208,6 +209,8 @@ void BM_Rooms(benchmark::State& state) {
         state.counters["median_entry_pass_ms"] = kv["median_entry_pass_ms"];
         state.counters["longest_entry_pass_ms"] = kv["longest_entry_pass_ms"];
         state.counters["median_zoom_frame_ms"] = kv["median_zoom_frame_ms"];
+        state.counters["longest_closeup_opening_ms"] = kv["longest_closeup_opening_ms"];
+        state.counters["median_closeup_opening_ms"] = kv["median_closeup_opening_ms"];
     }
     std::filesystem::remove_all(dir);
 }

@@ -2,9 +2,10 @@
 // each measures a fresh process). Prints "key value" lines.
 //   pipeline_probe rooms N   plays levels 1 to N (N at most 20) in the real loop: each room is
 //                            completed, its exit zoom prefetches the next, which is entered;
-//                            every close-up of each is opened. Prints the resident memory after
-//                            each room and the longest pass of the loop while leaving a room and
-//                            while entering one (making it, its first frame, its entry zoom).
+//                            every close-up of each is opened (in the loop, as a tap opens it).
+//                            Prints the resident memory after each room, the longest pass of the
+//                            loop while leaving a room and while entering one (making it, its
+//                            first frame, its entry zoom) and while a close-up opens.
 //   pipeline_probe window MS the tutorial in a 1280 x 720 window for MS milliseconds; prints the
 //                            resident memory and the frames drawn.
 #include "app/Main.h"
@@ -162,7 +163,7 @@ int rooms(const std::filesystem::path& assets, int n) {
     host.renderPixels(960, 540, px);
     g.main->gotoGame();
     double longestEntry = 0, longestExit = 0;
-    std::vector<double> entries, zoomPasses;
+    std::vector<double> entries, zoomPasses, openings;
     for (int i = 0; i < n; ++i) {
         int level = i + 1;
         auto& game = *g.main->game;
@@ -189,18 +190,32 @@ int rooms(const std::filesystem::path& assets, int n) {
                     changePeak);
         auto& room = *game.room;
         for (int k = 1; k <= static_cast<int>(room.closeups.size()); ++k) {
-            room.openCloseup(k);
+            // Opened in the real loop, as a tap opens it: its first frames.
+            double opening = 0;
+            {
+                display::Lifetime owner;
+                display::delayedCall(owner, 20, [&] { room.openCloseup(k); });
+                display::delayedCall(owner, 300, [&] { host.requestQuit(); });
+                std::uint64_t first = host.passes();
+                host.run([&] {
+                    if (host.passes() > first + 1) opening = std::max(opening, host.lastPassMs());
+                    host.wake();
+                });
+            }
+            openings.push_back(opening);
             host.renderPixels(960, 540, px);
             room.goBack();
-            std::printf("closeup %d.%d peak_mb %.1f\n", level, k, peakSinceMb());
+            std::printf("closeup %d.%d peak_mb %.1f opening_ms %.1f\n", level, k, peakSinceMb(),
+                        opening);
         }
         host.renderPixels(960, 540, px);
         std::printf("room %d rss_mb %.1f\n", i + 1, rssMb());
     }
     std::printf("longest_entry_ms %.1f\nlongest_exit_ms %.1f\nmedian_entry_pass_ms %.1f\n"
-                "longest_entry_pass_ms %.1f\nmedian_zoom_frame_ms %.1f\n",
+                "longest_entry_pass_ms %.1f\nmedian_zoom_frame_ms %.1f\n"
+                "longest_closeup_opening_ms %.1f\nmedian_closeup_opening_ms %.1f\n",
                 longestEntry, longestExit, medianOf(entries), longest(entries),
-                medianOf(zoomPasses));
+                medianOf(zoomPasses), longest(openings), medianOf(openings));
     return 0;
 }
 
