@@ -232,32 +232,31 @@ void ImageStore::dropAhead() {
     done_.notify_all();
 }
 
-std::vector<ImageStore::Ready> ImageStore::takeReady(std::size_t maxBytes) {
-    std::vector<Ready> out;
-    std::lock_guard lock(mu_);
-    std::vector<std::map<Key, Entry>::iterator> done;
+std::map<ImageStore::Key, ImageStore::Entry>::const_iterator ImageStore::oldestReady() const {
+    auto first = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-        if (it->second.state == State::Done && it->second.pixels) done.push_back(it);
-    std::sort(done.begin(), done.end(),
-              [](auto& a, auto& b) { return a->second.done < b->second.done; });
-    std::size_t taken = 0;
-    for (auto& it : done) {
-        if (!out.empty() && taken + it->second.bytes > maxBytes) break;
-        taken += it->second.bytes;
-        ahead_ -= it->second.bytes;
-        out.push_back({it->first.first, it->first.second, std::move(it->second.pixels)});
-        entries_.erase(it);
-    }
+        if (it->second.state == State::Done && it->second.pixels &&
+            (first == entries_.end() || it->second.done < first->second.done))
+            first = it;
+    return first;
+}
+
+std::optional<ImageStore::Ready> ImageStore::takeOldestReady() {
+    std::lock_guard lock(mu_);
+    auto oldest = oldestReady();
+    if (oldest == entries_.end()) return std::nullopt;
+    auto it = entries_.find(oldest->first);
+    Ready out{it->first.first, it->first.second, std::move(it->second.pixels)};
+    ahead_ -= it->second.bytes;
+    entries_.erase(it);
     if (admit()) wake_.notify_all();
     return out;
 }
 
 std::size_t ImageStore::readyBytes() const {
     std::lock_guard lock(mu_);
-    const Entry* first = nullptr;
-    for (const auto& [key, e] : entries_)
-        if (e.state == State::Done && e.pixels && (!first || e.done < first->done)) first = &e;
-    return first ? first->bytes : 0;
+    auto oldest = oldestReady();
+    return oldest == entries_.end() ? 0 : oldest->second.bytes;
 }
 
 void ImageStore::expire(double ms) {

@@ -57,15 +57,14 @@ class ImageStore : public display::ImagePrefetcher {
         bool opaque = false;
     };
     std::optional<Info> info(const std::string& file, int image);
-    // Hands over images decoded ahead, oldest first, about `maxBytes` of them (at least one if
-    // any is ready): the renderer makes their textures between frames.
+    // Hands over the image decoded ahead longest ago, if any: the renderer makes textures of
+    // them between frames. readyBytes() says how large it is (0: none is ready).
     struct Ready {
         std::string file;
         int image;
         std::unique_ptr<ImagePixels> pixels;
     };
-    std::vector<Ready> takeReady(std::size_t maxBytes);
-    // The bytes of the image takeReady would hand over first; 0 when none is ready.
+    std::optional<Ready> takeOldestReady();
     std::size_t readyBytes() const;
 
     void setAheadBudget(std::size_t bytes);
@@ -98,6 +97,8 @@ class ImageStore : public display::ImagePrefetcher {
     std::shared_ptr<const display::AtlasFile> table(const std::string& file, std::string& error);
     // Queues waiting prefetches that fit the budget now (the lock held); how many it queued.
     std::size_t admit();
+    // The entry decoded ahead longest ago and not taken (the lock held); end() when none.
+    std::map<Key, Entry>::const_iterator oldestReady() const;
 
     mutable std::mutex mu_;
     std::condition_variable wake_, done_;

@@ -1486,16 +1486,17 @@ void Renderer::adoptAhead(double spentMs) {
                                   .count();
         if (ms + static_cast<double>(next) / kAdoptBytesPerMs > kAdoptUntilMs) break;
         if (waiting + next > textureBudget_) break;
-        for (auto& ready : images_.takeReady(next)) {
-            auto [it, fresh] = atlases_.try_emplace({ready.file, ready.image});
-            // Fetched for a screen about to show: kept over what was drawn before it (a texture
-            // made meanwhile too).
-            if (it->second.used <= pass_) waiting += it->second.bytes;
-            it->second.used = pass_ + kAdoptedPasses;
-            if (!fresh) continue;
-            makeTexture(it->second, *ready.pixels, ready.image);
-            waiting += it->second.bytes;
-        }
+        auto ready = images_.takeOldestReady();
+        if (!ready) break;
+        auto [it, fresh] = atlases_.try_emplace({ready->file, ready->image});
+        // Fetched for a screen about to show: kept over what was drawn before it (a texture made
+        // meanwhile too).
+        Atlas& a = it->second;
+        if (a.used <= pass_) waiting += a.bytes;
+        a.used = pass_ + kAdoptedPasses;
+        if (!fresh) continue;
+        makeTexture(a, *ready->pixels, ready->image);
+        waiting += a.bytes;
     }
 }
 
